@@ -1,0 +1,78 @@
+#include "engine/core/engine.h"
+
+#include "engine/content/catalogue.h"
+#include "engine/core/log.h"
+#include "engine/device/file_writer.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+namespace {
+thread_local Engine* current = nullptr;
+}
+
+Engine::Engine(EngineOptions options) : random(options.seed), _options(std::move(options)), _previous(current) {
+  current = this;
+  _files = std::make_unique<FileWriter>();
+  _world = std::make_unique<World>();
+  _catalogue = std::make_unique<Catalogue>(_options.contentDir);
+}
+
+Engine::~Engine() {
+  NotifyQuit();
+  _files->Flush();
+  _world->Clear();
+  scheduler.Clear();
+  _catalogue.reset();
+  _world.reset();
+  scheduler.Clear();
+  _files.reset();
+  current = _previous;
+}
+
+Engine& Engine::Current() {
+  if (!current) throw std::logic_error("no engine is running");
+  return *current;
+}
+
+bool Engine::HasCurrent() { return current != nullptr; }
+
+void Engine::Frame(double realSeconds) {
+  time.BeginFrame(realSeconds);
+  _files->Poll();
+  scheduler.Pump(WaitPhase::StartOfFrame);
+  _catalogue->Update();
+  onInput.Raise();
+  while (time.FixedBacklog() >= Time::kFixedDeltaTime) {
+    time.BeginFixedStep();
+    _world->FixedTick();
+    onFixedStep.Raise();
+    time.EndFixedStep();
+  }
+  scheduler.Pump(WaitPhase::Update);
+  onUpdate.Raise();
+  _world->Tick();
+  onAnimate.Raise();
+  _world->LateTick();
+  onLate.Raise();
+  scheduler.Pump(WaitPhase::EndOfFrame);
+  onDraw.Raise();
+  _world->ProcessDestroy();
+}
+
+void Engine::NotifyPause(bool paused) {
+  if (paused == _paused) return;
+  _paused = paused;
+  onApplicationPause.Raise(paused);
+  onAfterPauseOrQuit.Raise();
+  _files->Flush();
+}
+
+void Engine::NotifyQuit() {
+  if (_quitNotified) return;
+  _quitNotified = true;
+  onApplicationQuit.Raise();
+  onAfterPauseOrQuit.Raise();
+  _files->Flush();
+}
+
+}  // namespace engine

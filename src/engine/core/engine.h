@@ -1,0 +1,76 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/core/event.h"
+#include "engine/core/random.h"
+#include "engine/core/scheduler.h"
+#include "engine/core/time.h"
+
+namespace engine {
+
+class World;
+class Catalogue;
+class FileWriter;
+
+struct EngineOptions {
+  uint64_t seed = 1;
+  std::string contentDir;  // where content/ lives
+  std::string dataDir;     // the persistent data folder
+};
+
+/// One running engine: clock, randomness, waits, scenes, content and files. No mutable global outlives it, so one
+/// process can boot the game many times. The engine that is running is reachable as Engine::Current().
+class Engine {
+ public:
+  explicit Engine(EngineOptions options);
+  Engine(const Engine&) = delete;
+  ~Engine();
+
+  static Engine& Current();
+  static bool HasCurrent();
+
+  /// Runs one frame after `realSeconds` of wall time, in the order that docs/architecture.md gives.
+  void Frame(double realSeconds);
+  /// The application's pause notification: raised for pausing and for resuming.
+  void NotifyPause(bool paused);
+  /// The application is quitting: raised once, before the scenes go.
+  void NotifyQuit();
+  bool IsPaused() const { return _paused; }
+  bool QuitRequested() const { return _quitRequested; }
+  void RequestQuit() { _quitRequested = true; }
+
+  const EngineOptions& Options() const { return _options; }
+
+  Time time;
+  RandomGenerator random;
+  Calendar calendar;
+  Scheduler scheduler;
+  Event<bool> onApplicationPause;
+  Event<> onApplicationQuit;
+  /// Raised right after the two above, once their subscribers have run: the place to flush saves.
+  Event<> onAfterPauseOrQuit;
+  // Points of the frame where services join: input, physics solve, tweens, animation, cameras and layout, drawing.
+  Event<> onInput;
+  Event<> onFixedStep;
+  Event<> onUpdate;
+  Event<> onAnimate;
+  Event<> onLate;
+  Event<> onDraw;
+
+  World& world() { return *_world; }
+  Catalogue& catalogue() { return *_catalogue; }
+  FileWriter& files() { return *_files; }
+
+ private:
+  EngineOptions _options;
+  Engine* _previous;
+  std::unique_ptr<World> _world;
+  std::unique_ptr<Catalogue> _catalogue;
+  std::unique_ptr<FileWriter> _files;
+  bool _paused = false;
+  bool _quitRequested = false;
+  bool _quitNotified = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace game {
+
+/// Texts shared across features: save keys and registry ids.
+struct Constants {
+  /// Save key of the list of unlocked weapons.
+  static constexpr const char* UnlockedWeapons = "UnlockedWeapons";
+  /// Save key of the levels at which the stronger bot was already used.
+  static constexpr const char* AlreadySmurfLevels = "SmurfManager";
+  /// Save key of the count of matches since the last stronger bot (decimal text).
+  static constexpr const char* GamesSinceLastSmurf = "GamesSinceLastSmurf";
+  /// Registry id of the gallery image picker.
+  static constexpr const char* ImagePicker = "Image Picker";
+};
+
+}  // namespace game
