@@ -33,8 +33,8 @@ class BuildReferences final : public ReferenceResolver {
     return nullptr;
   }
 
-  Object* FindReference(const std::string& text, const std::function<bool(Object*)>& fits) override {
-    if (SceneObject* o = FindPath(text))
+  Object* FindReference(const std::string& text, const std::function<bool(Object*)>& fits, Object* anchor) override {
+    if (SceneObject* o = FindPath(text, dynamic_cast<SceneObject*>(anchor)))
       if (Object* found = Pick(*o, fits)) return found;
     if (_catalogue.Exists(text)) {
       Asset& a = _catalogue.LoadNow(text);
@@ -45,12 +45,14 @@ class BuildReferences final : public ReferenceResolver {
   }
 
  private:
-  SceneObject* FindPath(const std::string& text) const {
+  /// "." is the object itself; other paths are looked for below the object, then below each of its ancestors,
+  /// then from the file's roots by name.
+  SceneObject* FindPath(const std::string& text, SceneObject* anchor) const {
+    if (anchor && text == ".") return anchor;
+    for (SceneObject* o = anchor; o; o = o->Parent())
+      if (SceneObject* found = o->Find(text)) return found;
     if (_roots.empty()) return nullptr;
-    if (_rootRelative) {
-      if (text == ".") return _roots.front();
-      return _roots.front()->Find(text);
-    }
+    if (_rootRelative) return text == "." ? _roots.front() : _roots.front()->Find(text);
     const size_t slash = text.find('/');
     const std::string root = text.substr(0, slash);
     for (SceneObject* r : _roots) {
@@ -130,7 +132,9 @@ SceneObject& Build(const Json& d, SceneObject* parent, Scene* scene, ReadContext
     if (!list.is_array()) ctx.Fail("expected a list of components");
     for (size_t i = 0; i < list.size(); ++i) {
       ReadContext::Step s2(ctx, std::to_string(i));
+      ctx.anchor = &o;
       std::unique_ptr<Described> made = CreateFromJson(list[i], TypeOf<Component>(), ctx);
+      ctx.anchor = nullptr;
       auto* c = dynamic_cast<Component*>(made.get());
       if (!c) ctx.Fail("not a component");
       made.release();

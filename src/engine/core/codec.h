@@ -239,8 +239,10 @@ struct Codec<Ref<T>> {
     std::string place = ctx.Place();
     ReferenceResolver* resolver = ctx.references;
     ReadContext* c = &ctx;
-    ctx.fixups.push_back([&v, text, place, resolver, c] {
-      Object* o = resolver->FindReference(text, [](Object* candidate) { return dynamic_cast<T*>(candidate); });
+    Ref<Object> anchor(ctx.anchor);
+    ctx.fixups.push_back([&v, text, place, resolver, c, anchor] {
+      auto fits = [](Object* candidate) { return dynamic_cast<T*>(candidate) != nullptr; };
+      Object* o = resolver->FindReference(text, fits, anchor.Get());
       if (!o) throw ReadError(fmt::format("{}: at {}: nothing named \"{}\" fits this reference", c->file, place, text));
       v = Ref<T>(dynamic_cast<T*>(o));
     });

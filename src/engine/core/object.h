@@ -71,8 +71,10 @@ template <typename T>
 Object* AsObject(T* p) {
   if constexpr (std::is_base_of_v<Object, T>) {
     return p;
-  } else {
+  } else if constexpr (std::is_polymorphic_v<T>) {
     return dynamic_cast<Object*>(p);
+  } else {
+    return nullptr;
   }
 }
 

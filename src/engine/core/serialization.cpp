@@ -72,6 +72,7 @@ void ReadFields(Described& object, const TypeInfo& type, const Json& json, ReadC
     if (!wanted) {
       // Save files may carry read accessors and members of older versions; content must be exact.
       if (ctx.mode == ReadContext::Mode::Save) continue;
+      ReadContext::Step step(ctx, key);
       ctx.Fail(fmt::format("class {} has no field \"{}\"", type.Name(), key));
     }
     ReadContext::Step step(ctx, key);

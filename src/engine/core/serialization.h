@@ -20,8 +20,9 @@ class ReadError : public std::runtime_error {
 class ReferenceResolver {
  public:
   virtual ~ReferenceResolver() = default;
-  /// The object that `text` names and that `fits` accepts, or nullptr.
-  virtual Object* FindReference(const std::string& text, const std::function<bool(Object*)>& fits) = 0;
+  /// The object that `text` names and that `fits` accepts, or nullptr. `anchor` is the object whose field it is.
+  virtual Object* FindReference(const std::string& text, const std::function<bool(Object*)>& fits,
+                                Object* anchor) = 0;
 };
 
 class ReadContext {
@@ -34,6 +35,8 @@ class ReadContext {
   Mode mode;
   std::string file;
   ReferenceResolver* references = nullptr;
+  /// The scene object being read, where paths in references start.
+  Object* anchor = nullptr;
   /// References are resolved once everything in the file exists.
   std::vector<std::function<void()>> fixups;
 

@@ -1,0 +1,133 @@
+#include "engine/core/async.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/describe.h"
+#include "engine/scene/scene_object.h"
+#include "engine_fixture.h"
+
+namespace test_async {
+
+/// Counts frames in a member coroutine and calls a free callee that outlives it.
+class Worker : public engine::Component {
+  DESCRIBED(Worker);
+
+ public:
+  int steps = 0;
+  bool* calleeFinished = nullptr;
+  engine::Async<> Loop() {
+    for (;;) {
+      co_await engine::NextFrame();
+      ++steps;
+    }
+  }
+  engine::Async<> CallAndWait(engine::Async<> callee) {
+    co_await callee;
+    ++steps;
+  }
+};
+
+engine::Async<int> Later(int frames, int value) {
+  for (int i = 0; i < frames; ++i) co_await engine::NextFrame();
+  co_return value;
+}
+
+engine::Async<> SetAfter(int frames, bool* flag) {
+  co_await Later(frames, 0);
+  *flag = true;
+}
+
+engine::Async<> Fails() {
+  co_await engine::NextFrame();
+  throw std::runtime_error("broken");
+}
+
+engine::Async<> Store(engine::Async<int> t, int* out) { *out = co_await t; }
+
+engine::Async<> FlagAfter(double seconds, engine::TimeKind kind, bool* flag) {
+  co_await engine::Delay(seconds, kind);
+  *flag = true;
+}
+
+engine::Async<> WaitCancelled(engine::CancelToken token, bool* reachedEnd) {
+  co_await engine::Delay(10.0, token);
+  *reachedEnd = true;
+}
+
+}  // namespace test_async
+
+DESCRIBE(test_async::Worker, engine::Component);
+
+namespace test_async {
+namespace {
+
+using Async = EngineTest;
+
+TEST_F(Async, RunsAtOnceUntilItsFirstWaitAndResumesTheNextFrame) {
+  bool done = false;
+  auto task = SetAfter(1, &done);
+  EXPECT_FALSE(done);
+  EXPECT_FALSE(task.IsDone());
+  Frames();
+  EXPECT_TRUE(done);
+  auto finished = engine::Async<int>::FromResult(5);
+  int got = 0;
+  Store(finished, &got);  // no frame passes
+  EXPECT_EQ(got, 5);
+}
+
+TEST_F(Async, AMemberCoroutineIsUnwoundWhenItsObjectIsDestroyed) {
+  auto& o = world().CreateObject("W");
+  auto& w = o.AddComponent<Worker>();
+  auto loop = w.Loop();
+  Frames(3);
+  EXPECT_EQ(w.steps, 3);
+  o.SetActive(false);  // disabled objects keep their coroutines
+  Frames();
+  EXPECT_EQ(w.steps, 4);
+  world().Destroy(o);
+  Frames(3);
+  EXPECT_TRUE(loop.IsDone());
+  EXPECT_TRUE(loop.IsCancelled());
+  EXPECT_EQ(engine::Log::ErrorCount(), 0);
+}
+
+TEST_F(Async, ACalleeOutlivesItsCaller) {
+  auto& o = world().CreateObject("W");
+  auto& w = o.AddComponent<Worker>();
+  bool calleeDone = false;
+  auto caller = w.CallAndWait(SetAfter(3, &calleeDone));
+  Frames();
+  world().Destroy(o);  // the caller goes; the callee does not
+  Frames(4);
+  EXPECT_TRUE(calleeDone);
+  EXPECT_TRUE(caller.IsCancelled());
+}
+
+TEST_F(Async, CancellationIsQuietAndErrorsThatNobodyAwaitsAreLogged) {
+  engine::CancelSource source;
+  bool reachedEnd = false;
+  WaitCancelled(source.Token(), &reachedEnd);
+  source.Cancel();
+  Frames(2);
+  EXPECT_FALSE(reachedEnd);
+  EXPECT_EQ(engine::Log::ErrorCount(), 0);
+  Fails();
+  Frames(2);
+  EXPECT_GT(engine::Log::ErrorCount(), 0);
+}
+
+TEST_F(Async, DelaysFollowScaledOrUnscaledTime) {
+  bool scaled = false, unscaled = false;
+  engine.time.SetTimeScale(0.5f);
+  FlagAfter(0.5, engine::TimeKind::Scaled, &scaled);
+  FlagAfter(0.5, engine::TimeKind::Unscaled, &unscaled);
+  Frames(40);  // 0.67 s of wall time, 0.33 s of game time
+  EXPECT_TRUE(unscaled);
+  EXPECT_FALSE(scaled);
+  Frames(30);
+  EXPECT_TRUE(scaled);
+}
+
+}  // namespace
+}  // namespace test_async

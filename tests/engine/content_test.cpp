@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "engine/content/catalogue.h"
+#include "engine/core/describe.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
+#include "engine_fixture.h"
+
+namespace test_content {
+
+class Settings final : public engine::Asset {
+  DESCRIBED(Settings);
+
+ public:
+  int _count = 3;
+  float _speed = 1;
+  std::optional<std::string> _title;
+  std::vector<int> _levels;
+};
+
+class Pointer final : public engine::Component {
+  DESCRIBED(Pointer);
+
+ public:
+  engine::Ref<engine::Transform> _target;
+  engine::Ref<Settings> _settings;
+  int _power = 0;
+};
+
+}  // namespace test_content
+
+DESCRIBE(test_content::Settings, engine::Asset, FIELD(_count), FIELD(_speed), FIELD(_title), FIELD(_levels));
+DESCRIBE(test_content::Pointer, engine::Component, FIELD(_target), FIELD(_settings), FIELD(_power));
+
+namespace test_content {
+namespace {
+
+using Content = EngineTest;
+
+TEST_F(Content, AConfigurationKeepsDefaultsForFieldsLeftOut) {
+  auto& s = engine.catalogue().LoadNow<Settings>("configs/settings");
+  EXPECT_EQ(s._count, 3);
+  EXPECT_FLOAT_EQ(s._speed, 2.5f);
+  EXPECT_FALSE(s._title.has_value());
+  EXPECT_EQ(s._levels, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(&s, &engine.catalogue().LoadNow<Settings>("configs/settings"));
+}
+
+TEST_F(Content, AMisspeltFieldNamesTheFileAndThePlace) {
+  try {
+    engine.catalogue().LoadNow("configs/misspelt");
+    FAIL() << "no error";
+  } catch (const engine::ReadError& e) {
+    const std::string m = e.what();
+    EXPECT_NE(m.find("misspelt.json"), std::string::npos) << m;
+    EXPECT_NE(m.find("/_speeed"), std::string::npos) << m;
+    EXPECT_NE(m.find("no field"), std::string::npos) << m;
+  }
+}
+
+TEST_F(Content, TemplatesExtendOneAnotherAndResolveReferences) {
+  auto& t = engine.catalogue().LoadNow<engine::Template>("templates/strong_pointer");
+  engine::SceneObject& o = engine.catalogue().Instantiate(t, nullptr, world().ActiveScene());
+  auto* p = o.GetComponent<Pointer>();
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->_power, 9);  // overridden
+  ASSERT_TRUE(p->_target);
+  EXPECT_EQ(p->_target->GetSceneObject().Name(), "Tip");
+  ASSERT_TRUE(p->_settings);
+  EXPECT_EQ(p->_settings->_count, 3);
+  EXPECT_EQ(o.Children().size(), 2u);  // "Tip" from the base, "Extra" added
+}
+
+TEST_F(Content, ASceneLoadNeverEndsInItsOwnFrame) {
+  auto op = engine.catalogue().LoadScene("scenes/sample", true);
+  EXPECT_FALSE(op->IsDone());
+  Frames();
+  ASSERT_TRUE(op->Succeeded()) << op->IsDone() << " " << op->Error();
+  ASSERT_NE(op->ResultScene(), nullptr);
+  EXPECT_NE(op->ResultScene()->Find("Pointer/Tip"), nullptr);
+  auto bad = engine.catalogue().LoadScene("scenes/dangling", true);
+  Frames();
+  EXPECT_TRUE(bad->IsDone());
+  EXPECT_FALSE(bad->Succeeded());
+  EXPECT_NE(bad->Error().find("Nowhere"), std::string::npos) << bad->Error();
+}
+
+}  // namespace
+}  // namespace test_content
