@@ -43,6 +43,10 @@ class Engine {
   const EngineOptions& Options() const { return _options; }
 
   Time time;
+  /// Frames per second that the window paces to.
+  int targetFrameRate = 60;
+  /// Seconds without input before the screen may sleep; -1 never.
+  int screenSleepTimeout = 0;
   RandomGenerator random;
   Calendar calendar;
   Scheduler scheduler;

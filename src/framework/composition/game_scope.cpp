@@ -1,0 +1,55 @@
+#include "framework/composition/game_scope.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/scene/world.h"
+
+DESCRIBE(game::GameScope, engine::Component, EDITOR_FIELD(_servicesInstallers), EDITOR_FIELD(_managersInstallers),
+         EDITOR_FIELD(_autoInjectObjects), INJECT(Construct));
+
+namespace game {
+
+GameScope::~GameScope() { End(); }
+
+void GameScope::Awake() { engine::Engine::Current().world().KeepAcrossLoads(GetSceneObject()); }
+
+void GameScope::Configure(engine::Container& builder) {
+  for (auto& i : _servicesInstallers)
+    if (i) i->Install(builder);
+  for (auto& i : _managersInstallers)
+    if (i) i->Install(builder);
+}
+
+void GameScope::Construct(engine::Resolver& resolver) {
+  for (auto& i : _servicesInstallers)
+    if (i) resolver.Inject(*i);
+  for (auto& i : _managersInstallers)
+    if (i) resolver.Inject(*i);
+}
+
+void GameScope::Build() {
+  if (_container) return;
+  _container = std::make_unique<engine::Container>();
+  Configure(*_container);
+  // Scenes and templates made from now on are injected by this container.
+  engine::Engine::Current().world().injector = _container.get();
+  for (auto& object : _autoInjectObjects) {
+    if (!object) continue;
+    object->Visit([&](engine::SceneObject& o) {
+      for (auto& c : o.Components()) _container->Inject(*c);
+    });
+  }
+  _container->Build();
+}
+
+void GameScope::Destroyed() { End(); }
+
+void GameScope::End() {
+  if (!_container) return;
+  if (engine::Engine::HasCurrent() && engine::Engine::Current().world().injector == _container.get())
+    engine::Engine::Current().world().injector = nullptr;
+  _container->Dispose();
+  _container.reset();
+}
+
+}  // namespace game

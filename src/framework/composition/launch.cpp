@@ -1,0 +1,49 @@
+#include "framework/composition/launch.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/content/catalogue.h"
+#include "engine/core/log.h"
+
+namespace game {
+namespace fs = std::filesystem;
+
+std::string DefaultDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return (fs::path(xdg) / "duel").string();
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return (fs::path(home) / ".local" / "share" / "duel").string();
+  return (fs::current_path() / "duel-data").string();
+}
+
+std::string FindContentDir(const char* argv0) {
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) exe = fs::absolute(argv0);
+  for (fs::path p : {exe.parent_path() / "content", fs::current_path() / "content"})
+    if (fs::exists(p / "scenes")) return p.string();
+  return (exe.parent_path() / "content").string();
+}
+
+engine::EngineOptions MakeEngineOptions(const LaunchOptions& launch, const char* argv0) {
+  engine::EngineOptions o;
+  o.contentDir = FindContentDir(argv0);
+  o.dataDir = launch.dataDir.empty() ? DefaultDataDir() : launch.dataDir;
+  std::error_code ec;
+  fs::create_directories(o.dataDir, ec);
+  if (ec) engine::Log::Error("Cannot create the data folder {}: {}", o.dataDir, ec.message());
+  o.seed = launch.seed ? launch.seed
+                       : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  return o;
+}
+
+void StartGame(engine::Engine& engine, const LaunchOptions& launch) {
+  const std::string id = "scenes/" + (launch.scene.empty() ? std::string("first") : launch.scene);
+  if (!engine.catalogue().Exists(id)) throw std::runtime_error(fmt::format("no scene named \"{}\"", launch.scene));
+  engine.catalogue().LoadScene(id, false);
+}
+
+}  // namespace game
