@@ -1,6 +1,6 @@
 // The game: options, then the frame loop.
-#include <csignal>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <thread>
 

@@ -1,1 +1,89 @@
-int main() { return 0; }
+// playtest: runs the real game with the real content and no window, at 1/60 s a frame, driven by a script.
+// Exit 0; 1 for a failed command; 2 for bad usage; 3 when the script ran through but the game logged an error.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "framework/composition/launch.h"
+#include "script.h"
+
+int main(int argc, char** argv) {
+  CLI::App app{"playtest: drive the game headless with a script"};
+  game::LaunchOptions launch;
+  std::string script = "-", now, size;
+  bool allowErrors = false;
+  launch.seed = 1;
+  app.add_option("--data-dir", launch.dataDir, "Folder for saves (default: a fresh temporary folder)");
+  app.add_option("--seed", launch.seed, "Random seed");
+  app.add_option("--now", now, "Local wall time at start, as YYYY-MM-DDTHH:MM:SS");
+  app.add_option("--size", size, "Screen size WxH in pixels");
+  app.add_option("--scene", launch.scene, "Start in this scene of content/scenes/");
+  app.add_flag("--allow-errors", allowErrors, "Exit 0 even when the game logged an error");
+  app.add_option("SCRIPT", script, "Script file, or - for standard input")->required();
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    const int code = app.exit(e);
+    return code == 0 ? 0 : 2;
+  }
+
+  std::string text;
+  if (script == "-") {
+    std::stringstream s;
+    s << std::cin.rdbuf();
+    text = s.str();
+  } else {
+    std::ifstream in(script);
+    if (!in) {
+      std::fprintf(stderr, "playtest: cannot read %s\n", script.c_str());
+      return 2;
+    }
+    std::stringstream s;
+    s << in.rdbuf();
+    text = s.str();
+  }
+
+  std::filesystem::path temp;
+  if (launch.dataDir.empty()) {
+    char pattern[] = "/tmp/duel-playtest-XXXXXX";
+    if (!mkdtemp(pattern)) return 2;
+    temp = pattern;
+    launch.dataDir = temp.string();
+  }
+  int result = 0;
+  try {
+    engine::Log::ResetCounts();
+    engine::Engine engine(game::MakeEngineOptions(launch, argv[0]));
+    if (!now.empty()) {
+      auto ticks = playtest::ParseLocalTime(now);
+      if (!ticks) {
+        std::fprintf(stderr, "playtest: --now wants YYYY-MM-DDTHH:MM:SS\n");
+        return 2;
+      }
+      // The calendar starts at the given time and runs with the game's unscaled clock.
+      const int64_t start = *ticks;
+      engine.calendar.SetSource([start, &engine] {
+        return start + static_cast<int64_t>(engine.time.UnscaledNow() * engine::Calendar::kTicksPerSecond);
+      });
+    }
+    game::StartGame(engine, launch);
+    playtest::Runner runner(engine);
+    result = runner.Run(text);
+    engine.NotifyQuit();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "playtest: %s\n", e.what());
+    result = 1;
+  }
+  if (!temp.empty()) std::filesystem::remove_all(temp);
+  if (result == 0 && engine::Log::ErrorCount() > 0 && !allowErrors) {
+    std::fprintf(stderr, "playtest: the game logged %d error(s)\n", engine::Log::ErrorCount());
+    return 3;
+  }
+  return result;
+}

@@ -68,8 +68,8 @@ class BuildReferences final : public ReferenceResolver {
   bool _rootRelative;
 };
 
-const std::vector<std::string> kObjectKeys = {"name",       "active",   "layer",   "position", "rotation",
-                                              "scale",      "extends",  "components", "children"};
+const std::vector<std::string> kObjectKeys = {"name",  "active",  "layer",      "position", "rotation",
+                                              "scale", "extends", "components", "children"};
 
 void CheckObjectKeys(const Json& d, ReadContext& ctx) {
   if (!d.is_object()) ctx.Fail("expected an object description");

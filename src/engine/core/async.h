@@ -29,8 +29,8 @@ class TaskStateBase {
   bool done = false;
   bool observed = false;
   std::exception_ptr error;
-  WaitNode* waiter = nullptr;        // the caller's awaiter, resumed when this ends
-  std::coroutine_handle<> frame;     // null once finished
+  WaitNode* waiter = nullptr;     // the caller's awaiter, resumed when this ends
+  std::coroutine_handle<> frame;  // null once finished
 
   void Tie(Object& owner);
   void Untie();

@@ -97,9 +97,7 @@ struct Codec<std::optional<std::string>> {
     if (!j.is_string()) ctx.Fail("expected a text or null");
     v = j.get<std::string>();
   }
-  static Json Write(const std::optional<std::string>& v, WriteContext&) {
-    return v ? Json(*v) : Json(nullptr);
-  }
+  static Json Write(const std::optional<std::string>& v, WriteContext&) { return v ? Json(*v) : Json(nullptr); }
   static std::string Name() { return "String"; }
 };
 

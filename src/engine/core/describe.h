@@ -78,7 +78,7 @@ class TypeBuilder {
 };
 
 template <typename Self, typename M>
-auto MakeField(const char* name, M Self::*member, unsigned flags) {
+auto MakeField(const char* name, M Self::* member, unsigned flags) {
   return [=](TypeInfo& t) {
     FieldInfo f;
     f.name = name;
@@ -151,12 +151,12 @@ const TypeInfo& DefineType(const char* name, Build build) {
 }  // namespace engine
 
 /// Inside a class: its description is its type, and the description may read its private fields.
-#define DESCRIBED(Class)                                                                 \
- public:                                                                                 \
+#define DESCRIBED(Class)                                                                \
+ public:                                                                                \
   const ::engine::TypeInfo& Type() const override { return ::engine::TypeOf<Class>(); } \
-                                                                                         \
- private:                                                                                \
-  template <typename DescribedT>                                                         \
+                                                                                        \
+ private:                                                                               \
+  template <typename DescribedT>                                                        \
   friend struct ::engine::Describe
 
 /// Only the friendship, for classes whose Type() comes from a base template.
@@ -168,19 +168,19 @@ const TypeInfo& DefineType(const char* name, Build build) {
 #define DUEL_CONCAT(a, b) DUEL_CONCAT_INNER(a, b)
 
 /// At global scope, in the class's own source file. `Base` is the described base (engine::Described for roots).
-#define DESCRIBE(Class, Base, ...)                                                                  \
-  template <>                                                                                       \
-  struct engine::Describe<Class> {                                                                  \
-    static const ::engine::TypeInfo& Define() {                                                     \
+#define DESCRIBE(Class, Base, ...)                                                                          \
+  template <>                                                                                               \
+  struct engine::Describe<Class> {                                                                          \
+    static const ::engine::TypeInfo& Define() {                                                             \
       static const ::engine::TypeInfo& type = ::engine::DefineType<Class, Base>(#Class, [](auto& builder) { \
-        using Self = Class;                                                                         \
-        (void)sizeof(Self);                                                                         \
-        builder.Add(__VA_ARGS__);                                                                   \
-      });                                                                                           \
-      return type;                                                                                  \
-    }                                                                                               \
-  };                                                                                                \
-  [[maybe_unused]] static const bool DUEL_CONCAT(kDescribed, __LINE__) =                            \
+        using Self = Class;                                                                                 \
+        (void)sizeof(Self);                                                                                 \
+        builder.Add(__VA_ARGS__);                                                                           \
+      });                                                                                                   \
+      return type;                                                                                          \
+    }                                                                                                       \
+  };                                                                                                        \
+  [[maybe_unused]] static const bool DUEL_CONCAT(kDescribed, __LINE__) =                                    \
       ::engine::TypeRegistry::Declare(typeid(Class), &::engine::Describe<Class>::Define)
 
 /// A field read from content and written to save files.

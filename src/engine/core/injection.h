@@ -89,7 +89,7 @@ class Container final : public Resolver {
       void* (*cast)(Described*);
     };
     std::function<std::unique_ptr<Described>()> _create;  // empty for ready objects
-    std::vector<Cast> _casts;                              // the first is the class itself
+    std::vector<Cast> _casts;                             // the first is the class itself
     std::vector<std::pair<std::string, Described*>> _named;
     bool _entryPoint = false;
     bool _hasInitialize = false, _hasPostInitialize = false, _hasDispose = false;

@@ -35,7 +35,9 @@ void Log::Write(LogLevel level, std::string_view text) {
   std::fprintf(stderr, "[%s] %.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
 }
 
-void Log::Exception(const std::exception& error) { Error(std::string_view(fmt::format("exception: {}", error.what()))); }
+void Log::Exception(const std::exception& error) {
+  Error(std::string_view(fmt::format("exception: {}", error.what())));
+}
 
 void Log::Exception(std::exception_ptr error) {
   try {

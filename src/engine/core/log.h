@@ -24,7 +24,9 @@ class Log {
   static void Exception(std::exception_ptr error);
 
   template <typename... A>
-  static void Info(fmt::format_string<A...> f, A&&... a) { Info(std::string_view(fmt::format(f, std::forward<A>(a)...))); }
+  static void Info(fmt::format_string<A...> f, A&&... a) {
+    Info(std::string_view(fmt::format(f, std::forward<A>(a)...)));
+  }
   template <typename... A>
   static void Warning(fmt::format_string<A...> f, A&&... a) {
     Warning(std::string_view(fmt::format(f, std::forward<A>(a)...)));

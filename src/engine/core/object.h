@@ -125,7 +125,8 @@ class Ref {
  private:
   T& Deref() const {
     T* p = Get();
-    if (!p) throw EmptyReference(_link.Empty() ? "empty reference followed" : "reference to a destroyed object followed");
+    if (!p)
+      throw EmptyReference(_link.Empty() ? "empty reference followed" : "reference to a destroyed object followed");
     return *p;
   }
   T* _ptr = nullptr;

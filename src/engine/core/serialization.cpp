@@ -55,7 +55,8 @@ std::unique_ptr<Described> CreateFromJson(const Json& json, const TypeInfo& decl
   if (!type->IsA(declared)) ctx.Fail(fmt::format("class {} is not a {}", type->Name(), declared.Name()));
   if (ctx.mode == ReadContext::Mode::Save && !type->IsSavable())
     ctx.Fail(fmt::format("class {} cannot be read from a save file", type->Name()));
-  if (type->IsAbstract()) ctx.Fail(fmt::format("class {} is abstract; name a concrete class in \"$type\"", type->Name()));
+  if (type->IsAbstract())
+    ctx.Fail(fmt::format("class {} is abstract; name a concrete class in \"$type\"", type->Name()));
   auto object = type->Create();
   ReadFields(*object, *type, json, ctx);
   return object;

@@ -21,8 +21,7 @@ class ReferenceResolver {
  public:
   virtual ~ReferenceResolver() = default;
   /// The object that `text` names and that `fits` accepts, or nullptr. `anchor` is the object whose field it is.
-  virtual Object* FindReference(const std::string& text, const std::function<bool(Object*)>& fits,
-                                Object* anchor) = 0;
+  virtual Object* FindReference(const std::string& text, const std::function<bool(Object*)>& fits, Object* anchor) = 0;
 };
 
 class ReadContext {

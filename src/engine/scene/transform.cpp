@@ -24,7 +24,8 @@ glm::quat LookRotation(glm::vec3 forward, glm::vec3 up) {
 }
 
 glm::mat4 Transform::LocalToWorld() const {
-  glm::mat4 local = glm::translate(glm::mat4(1), _position) * glm::mat4_cast(_rotation) * glm::scale(glm::mat4(1), _scale);
+  glm::mat4 local =
+      glm::translate(glm::mat4(1), _position) * glm::mat4_cast(_rotation) * glm::scale(glm::mat4(1), _scale);
   const Transform* p = Parent();
   return p ? p->LocalToWorld() * local : local;
 }

@@ -35,8 +35,8 @@ engine::EngineOptions MakeEngineOptions(const LaunchOptions& launch, const char*
   std::error_code ec;
   fs::create_directories(o.dataDir, ec);
   if (ec) engine::Log::Error("Cannot create the data folder {}: {}", o.dataDir, ec.message());
-  o.seed = launch.seed ? launch.seed
-                       : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  o.seed =
+      launch.seed ? launch.seed : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   return o;
 }
 

@@ -1,0 +1,7 @@
+#pragma once
+#include <cstdint>
+
+namespace playtest {
+/// Heap allocations since the last call.
+uint64_t TakeAllocationCount();
+}  // namespace playtest

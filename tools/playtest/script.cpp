@@ -1,0 +1,161 @@
+#include "script.h"
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "allocations.h"
+#include "engine/scene/world.h"
+#include "target.h"
+
+namespace playtest {
+namespace {
+constexpr double kFrame = 1.0 / 60;
+
+/// Words separated by blanks; a target with blanks in it stands in double quotes.
+std::vector<std::string> Split(const std::string& line) {
+  std::vector<std::string> words;
+  size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+    if (i >= line.size()) break;
+    std::string w;
+    if (line[i] == '"' && words.size() == 1) {
+      const size_t end = line.find('"', i + 1);
+      w = line.substr(i + 1, end == std::string::npos ? std::string::npos : end - i - 1);
+      i = end == std::string::npos ? line.size() : end + 1;
+      // A field path may follow the closing quote: "Game Scope".field
+      while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) w += line[i++];
+    } else {
+      while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) w += line[i++];
+    }
+    words.push_back(w);
+  }
+  return words;
+}
+
+double RssMb() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+}  // namespace
+
+std::optional<int64_t> ParseLocalTime(const std::string& text) {
+  int y, mo, d, h = 0, mi = 0, s = 0;
+  if (std::sscanf(text.c_str(), "%d-%d-%dT%d:%d:%d", &y, &mo, &d, &h, &mi, &s) < 3) return std::nullopt;
+  if (y < 1 || mo < 1 || mo > 12 || d < 1 || d > 31) return std::nullopt;
+  // Days since 0001-01-01 in the proleptic Gregorian calendar.
+  auto daysBeforeYear = [](int64_t year) {
+    const int64_t p = year - 1;
+    return p * 365 + p / 4 - p / 100 + p / 400;
+  };
+  static const int kBefore[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+  const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+  const int64_t days = daysBeforeYear(y) + kBefore[mo - 1] + (leap && mo > 2 ? 1 : 0) + (d - 1);
+  return ((days * 24 + h) * 60 + mi) * 60 * engine::Calendar::kTicksPerSecond +
+         static_cast<int64_t>(s) * engine::Calendar::kTicksPerSecond;
+}
+
+void Runner::Step() {
+  const auto start = std::chrono::steady_clock::now();
+  _engine.Frame(kFrame);
+  const auto end = std::chrono::steady_clock::now();
+  _frameMicros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+}
+
+bool Runner::RunUntil(const std::string& target, double seconds, bool wantActive) {
+  const int frames = static_cast<int>(seconds / kFrame + 0.5);
+  for (int i = 0; i <= frames; ++i) {
+    if ((FindTarget(_engine, target).object != nullptr) == wantActive) return true;
+    if (i < frames) Step();
+  }
+  return false;
+}
+
+std::optional<engine::Json> Runner::Print(const std::string& target) {
+  Target t = FindTarget(_engine, target);
+  if (!t.object) return std::nullopt;
+  return t.value;
+}
+
+void Runner::Stats() {
+  engine::Json j = engine::Json::object();
+  std::vector<double> sorted = _frameMicros;
+  std::sort(sorted.begin(), sorted.end());
+  double mean = 0;
+  for (double v : sorted) mean += v;
+  if (!sorted.empty()) mean /= static_cast<double>(sorted.size());
+  const double p99 = sorted.empty() ? 0 : sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
+  j["frames"] = sorted.size();
+  j["frame_us_mean"] = mean;
+  j["frame_us_p99"] = p99;
+  j["physics_us_mean"] = 0.0;  // no physics yet
+  j["draw_us_mean"] = 0.0;     // nothing is drawn without a window
+  j["draw_calls_max"] = 0;
+  j["allocations"] = TakeAllocationCount();
+  j["live_objects"] = _engine.world().LiveObjectCount();
+  j["rss_mb"] = RssMb();
+  std::cout << j.dump() << std::endl;
+  _frameMicros.clear();
+}
+
+int Runner::Run(const std::string& script) {
+  std::istringstream lines(script);
+  std::string line;
+  int number = 0;
+  TakeAllocationCount();
+  while (std::getline(lines, line)) {
+    ++number;
+    if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+    auto words = Split(line);
+    if (words.empty()) continue;
+    const std::string& cmd = words[0];
+    auto fail = [&](const std::string& why) {
+      std::fprintf(stderr, "playtest: line %d: %s: %s\n", number, line.c_str(), why.c_str());
+      return 1;
+    };
+    try {
+      if (cmd == "wait" && words.size() == 2) {
+        const int frames = static_cast<int>(std::stod(words[1]) / kFrame + 0.5);
+        for (int i = 0; i < frames; ++i) Step();
+      } else if ((cmd == "until" || cmd == "gone") && (words.size() == 2 || words.size() == 3)) {
+        const double seconds = words.size() == 3 ? std::stod(words[2]) : 60.0;
+        if (!RunUntil(words[1], seconds, cmd == "until"))
+          return fail(cmd == "until" ? "not active in time" : "still active");
+      } else if (cmd == "print" && words.size() == 2) {
+        auto v = Print(words[1]);
+        if (!v) return fail("no such target");
+        std::cout << v->dump() << std::endl;
+      } else if (cmd == "expect" && words.size() >= 3) {
+        auto v = Print(words[1]);
+        if (!v) return fail("no such target");
+        // The JSON is everything after the target.
+        size_t at = line.find(words[0]) + words[0].size();
+        while (at < line.size() && std::isspace(static_cast<unsigned char>(line[at]))) ++at;
+        if (at < line.size() && line[at] == '"') at = line.find('"', at + 1) + 1;
+        while (at < line.size() && !std::isspace(static_cast<unsigned char>(line[at]))) ++at;
+        const std::string rest = line.substr(at);
+        engine::Json want = engine::Json::parse(rest);
+        if (*v != want) return fail("got " + v->dump());
+      } else if (cmd == "pause" && words.size() == 1) {
+        _engine.NotifyPause(true);
+      } else if (cmd == "resume" && words.size() == 1) {
+        _engine.NotifyPause(false);
+      } else if (cmd == "stats" && words.size() == 1) {
+        Stats();
+      } else {
+        return fail("unknown command or wrong arguments");
+      }
+    } catch (const std::exception& e) {
+      return fail(e.what());
+    }
+    if (_engine.QuitRequested()) break;
+  }
+  return 0;
+}
+
+}  // namespace playtest

@@ -1,0 +1,32 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/type.h"
+
+namespace playtest {
+
+/// Local time text to calendar ticks.
+std::optional<int64_t> ParseLocalTime(const std::string& text);
+
+/// Runs script commands against a running engine.
+class Runner {
+ public:
+  explicit Runner(engine::Engine& engine) : _engine(engine) {}
+  /// Returns the exit code: 0, or 1 for a failed command (its line is named on stderr).
+  int Run(const std::string& script);
+
+ private:
+  void Step();
+  bool RunUntil(const std::string& target, double seconds, bool wantActive);
+  std::optional<engine::Json> Print(const std::string& target);
+  void Stats();
+
+  engine::Engine& _engine;
+  std::vector<double> _frameMicros;
+};
+
+}  // namespace playtest

@@ -1,0 +1,70 @@
+#include "target.h"
+
+#include <sstream>
+
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+
+namespace playtest {
+namespace {
+
+engine::Json Describe(engine::Object& o) {
+  engine::WriteContext ctx(engine::WriteContext::Mode::Content);
+  if (auto* so = dynamic_cast<engine::SceneObject*>(&o)) {
+    engine::Json j = engine::Json::object();
+    j["name"] = so->Name();
+    j["active"] = so->IsActiveInHierarchy();
+    engine::Json comps = engine::Json::array();
+    for (auto& c : so->Components()) comps.push_back(c->Type().Name());
+    j["components"] = comps;
+    return j;
+  }
+  return engine::WriteFields(o, o.Type(), ctx, true);
+}
+
+engine::Object* FindFirst(engine::World& world, const std::string& head) {
+  const engine::TypeInfo* type = engine::TypeRegistry::Find(head);
+  engine::Object* found = nullptr;
+  for (auto& scene : world.Scenes()) {
+    for (auto& root : scene->Roots()) {
+      root->Visit([&](engine::SceneObject& o) {
+        if (found || !o.IsActiveInHierarchy()) return;
+        if (type) {
+          for (auto& c : o.Components())
+            if (c->IsEnabled() && c->Type().IsA(*type)) {
+              found = c.get();
+              return;
+            }
+        } else if (o.Name() == head) {
+          found = &o;
+        }
+      });
+      if (found) return found;
+    }
+  }
+  return found;
+}
+
+}  // namespace
+
+Target FindTarget(engine::Engine& engine, const std::string& text) {
+  std::vector<std::string> parts;
+  std::stringstream s(text);
+  std::string p;
+  while (std::getline(s, p, '.')) parts.push_back(p);
+  Target t;
+  if (parts.empty()) return t;
+  engine::Object* object = FindFirst(engine.world(), parts[0]);
+  if (!object) return t;
+  engine::Json value = Describe(*object);
+  for (size_t i = 1; i < parts.size(); ++i) {
+    if (!value.is_object() || !value.contains(parts[i])) return t;
+    engine::Json next = value[parts[i]];
+    value = std::move(next);
+  }
+  t.object = object;
+  t.value = std::move(value);
+  return t;
+}
+
+}  // namespace playtest
