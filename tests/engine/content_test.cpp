@@ -4,7 +4,7 @@
 #include "engine/core/describe.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
-#include "engine_fixture.h"
+#include "engine/engine_fixture.h"
 
 namespace test_content {
 

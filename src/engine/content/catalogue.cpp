@@ -437,17 +437,39 @@ Object* Catalogue::Clone(Object& original, SceneObject* parent) {
   return &target->GetTransform();
 }
 
+std::vector<Json> Catalogue::ReadScene(const std::string& id) {
+  Json json = ReadJson(id);
+  const std::string file = PathOf(id);
+  if (!json.is_object() || !json.contains("objects") || !json["objects"].is_array())
+    throw ReadError(fmt::format("{}: a scene holds a list \"objects\"", file));
+  for (auto it = json.begin(); it != json.end(); ++it)
+    if (it.key() != "objects") throw ReadError(fmt::format("{}: a scene has no \"{}\"", file, it.key()));
+  std::vector<Json> resolved;
+  for (const Json& o : json["objects"]) resolved.push_back(Resolve(o, file, 0));
+  return resolved;
+}
+
+void Catalogue::CheckScene(const std::string& id) {
+  World& world = Engine::Current().world();
+  std::vector<Json> resolved = ReadScene(id);
+  std::vector<const Json*> list;
+  for (const Json& r : resolved) list.push_back(&r);
+  SceneObject& holder = world.CreateObject("Checking", nullptr, &world.PersistentScene());
+  holder.SetActive(false);
+  try {
+    BuildAll(*this, list, PathOf(id), false, holder);
+  } catch (...) {
+    world.Destroy(holder);
+    throw;
+  }
+  world.Destroy(holder);
+}
+
 OperationPtr Catalogue::LoadScene(const std::string& id, bool additive) {
   return Finish([this, id, additive](Operation& op) {
     World& world = Engine::Current().world();
-    Json json = ReadJson(id);
     const std::string file = PathOf(id);
-    if (!json.is_object() || !json.contains("objects") || !json["objects"].is_array())
-      throw ReadError(fmt::format("{}: a scene holds a list \"objects\"", file));
-    for (auto it = json.begin(); it != json.end(); ++it)
-      if (it.key() != "objects") throw ReadError(fmt::format("{}: a scene has no \"{}\"", file, it.key()));
-    std::vector<Json> resolved;
-    for (const Json& o : json["objects"]) resolved.push_back(Resolve(o, file, 0));
+    std::vector<Json> resolved = ReadScene(id);
     if (!additive) {
       std::vector<Scene*> old;
       for (auto& s : world.Scenes())

@@ -69,6 +69,8 @@ class Catalogue {
   /// Loads a scene. `additive` keeps the loaded scenes; otherwise they are unloaded first. The operation ends in a
   /// later frame, once the scene's objects are injected and active.
   OperationPtr LoadScene(const std::string& id, bool additive);
+  /// Reads and builds a scene inactive, resolving every reference, then frees it: no hook runs. Throws ReadError.
+  void CheckScene(const std::string& id);
   /// Unloads a scene; ends once its objects are freed.
   OperationPtr UnloadScene(Scene& scene);
 
@@ -92,6 +94,7 @@ class Catalogue {
   Asset& LoadTemplate(const std::string& id, Json json);
   Json Resolve(const Json& description, const std::string& file, int depth);
   OperationPtr Finish(std::function<void(Operation&)> work, int frames = 1);
+  std::vector<Json> ReadScene(const std::string& id);
 
   std::string _contentDir;
   std::map<std::string, std::unique_ptr<Asset>> _assets;
