@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/device/file_writer.h"
 #include "engine/scene/world.h"
+#include "engine/tween/tween.h"
 
 namespace engine {
 namespace {
@@ -13,6 +14,7 @@ thread_local Engine* current = nullptr;
 Engine::Engine(EngineOptions options) : random(options.seed), _options(std::move(options)), _previous(current) {
   current = this;
   _files = std::make_unique<FileWriter>();
+  _tweens = std::make_unique<Tweens>();
   _world = std::make_unique<World>();
   _catalogue = std::make_unique<Catalogue>(_options.contentDir);
 }
@@ -22,6 +24,7 @@ Engine::~Engine() {
   _files->Flush();
   _world->Clear();
   scheduler.Clear();
+  _tweens.reset();
   _catalogue.reset();
   _world.reset();
   scheduler.Clear();
@@ -49,6 +52,7 @@ void Engine::Frame(double realSeconds) {
     time.EndFixedStep();
   }
   scheduler.Pump(WaitPhase::Update);
+  _tweens->Update(time.DeltaTime(), time.UnscaledDeltaTime());
   onUpdate.Raise();
   _world->Tick();
   onAnimate.Raise();

@@ -12,6 +12,7 @@ namespace engine {
 class World;
 class Catalogue;
 class FileWriter;
+class Tweens;
 
 struct EngineOptions {
   uint64_t seed = 1;
@@ -65,6 +66,7 @@ class Engine {
   World& world() { return *_world; }
   Catalogue& catalogue() { return *_catalogue; }
   FileWriter& files() { return *_files; }
+  Tweens& tweens() { return *_tweens; }
 
  private:
   EngineOptions _options;
@@ -72,6 +74,7 @@ class Engine {
   std::unique_ptr<World> _world;
   std::unique_ptr<Catalogue> _catalogue;
   std::unique_ptr<FileWriter> _files;
+  std::unique_ptr<Tweens> _tweens;
   bool _paused = false;
   bool _quitRequested = false;
   bool _quitNotified = false;
