@@ -13,7 +13,7 @@ namespace game::WeightedRandomSelector {
 
 template <typename Row>
 float EffectiveWeight(const Row& row) {
-  // Single precision, as saved counters and weights were tuned with it.
+  // Single precision, so that a seed gives the same draws on every build.
   return row->Weight() + row->WeightMultiplier() * static_cast<float>(row->DropsAmount());
 }
 
