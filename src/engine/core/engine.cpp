@@ -29,6 +29,7 @@ Engine::~Engine() {
   _world.reset();
   scheduler.Clear();
   _files.reset();
+  _locals.clear();
   current = _previous;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 
 #include "engine/core/event.h"
 #include "engine/core/random.h"
@@ -63,6 +65,14 @@ class Engine {
   Event<> onLate;
   Event<> onDraw;
 
+  /// A per-engine instance of T, made on first use and freed with the engine: state that must not outlive it.
+  template <typename T>
+  T& Local() {
+    auto& slot = _locals[typeid(T)];
+    if (!slot) slot = std::make_shared<T>();
+    return *static_cast<T*>(slot.get());
+  }
+
   World& world() { return *_world; }
   Catalogue& catalogue() { return *_catalogue; }
   FileWriter& files() { return *_files; }
@@ -75,6 +85,7 @@ class Engine {
   std::unique_ptr<Catalogue> _catalogue;
   std::unique_ptr<FileWriter> _files;
   std::unique_ptr<Tweens> _tweens;
+  std::unordered_map<std::type_index, std::shared_ptr<void>> _locals;
   bool _paused = false;
   bool _quitRequested = false;
   bool _quitNotified = false;

@@ -25,19 +25,14 @@ int32_t ToInt32(float v) {
 
 }  // namespace
 
-engine::RandomGenerator& SharedRandom() {
-  // The generator belongs to the running engine: a do-nothing quit handler holds it, so it goes with the engine's
-  // events and a later engine, even one at the same address, seeds a fresh one.
-  static std::weak_ptr<engine::RandomGenerator> current;
-  static const engine::Engine* owner = nullptr;
-  engine::Engine& running = engine::Engine::Current();
-  if (auto random = current.lock(); random && owner == &running) return *random;
-  auto random = std::make_shared<engine::RandomGenerator>(engine::Random::NewSeed());
-  running.onApplicationQuit.Subscribe(engine::Event<>::Handler::FromFunction([random] { (void)random; }));
-  current = random;
-  owner = &running;
-  return *random;
-}
+namespace {
+/// The shared generator of these utilities, one per running engine, seeded from the engine's own randomness.
+struct SharedGenerator {
+  engine::RandomGenerator random{engine::Random::NewSeed()};
+};
+}  // namespace
+
+engine::RandomGenerator& SharedRandom() { return engine::Engine::Current().Local<SharedGenerator>().random; }
 
 std::string ReplaceSpace(std::string_view input, std::string_view replacement) {
   return std::regex_replace(std::string(input), _removeSpace, std::string(replacement));
