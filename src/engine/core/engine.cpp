@@ -3,6 +3,7 @@
 #include "engine/content/catalogue.h"
 #include "engine/core/log.h"
 #include "engine/device/file_writer.h"
+#include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
 
@@ -15,6 +16,7 @@ Engine::Engine(EngineOptions options) : random(options.seed), _options(std::move
   current = this;
   _files = std::make_unique<FileWriter>();
   _tweens = std::make_unique<Tweens>();
+  _input = std::make_unique<Input>();
   _world = std::make_unique<World>();
   _catalogue = std::make_unique<Catalogue>(_options.contentDir);
 }
@@ -45,6 +47,7 @@ void Engine::Frame(double realSeconds) {
   _files->Poll();
   scheduler.Pump(WaitPhase::StartOfFrame);
   _catalogue->Update();
+  _input->Update();
   onInput.Raise();
   while (time.FixedBacklog() >= Time::kFixedDeltaTime) {
     time.BeginFixedStep();

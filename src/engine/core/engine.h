@@ -15,6 +15,7 @@ class World;
 class Catalogue;
 class FileWriter;
 class Tweens;
+class Input;
 
 struct EngineOptions {
   uint64_t seed = 1;
@@ -77,6 +78,7 @@ class Engine {
   Catalogue& catalogue() { return *_catalogue; }
   FileWriter& files() { return *_files; }
   Tweens& tweens() { return *_tweens; }
+  Input& input() { return *_input; }
 
  private:
   EngineOptions _options;
@@ -85,6 +87,7 @@ class Engine {
   std::unique_ptr<Catalogue> _catalogue;
   std::unique_ptr<FileWriter> _files;
   std::unique_ptr<Tweens> _tweens;
+  std::unique_ptr<Input> _input;
   std::unordered_map<std::type_index, std::shared_ptr<void>> _locals;
   bool _paused = false;
   bool _quitRequested = false;
