@@ -93,6 +93,17 @@ TEST_F(Lifetime, ObjectsDestroyedDuringARaiseOrFromTheirOwnHandlerHarmNothing) {
   EXPECT_EQ(log, (std::vector<std::string>{"a.raised"}));
 }
 
+TEST_F(Lifetime, AChildDestroyedWithItsParentIsDestroyedOnce) {
+  auto& parent = world().CreateObject("P");
+  auto& child = world().CreateObject("C", &parent);
+  child.AddComponent<Recorder>().tag = "c";
+  log.clear();
+  world().Destroy(child);
+  world().Destroy(parent);
+  Frames();
+  EXPECT_EQ(log, (std::vector<std::string>{"c.disable", "c.destroyed"}));
+}
+
 TEST_F(Lifetime, InactiveParentsHoldHooksBack) {
   auto& parent = world().CreateObject("P");
   parent.SetActive(false);

@@ -144,6 +144,9 @@ void World::ProcessDestroy() {
     auto components = std::move(_pendingComponents);
     _pendingObjects.clear();
     _pendingComponents.clear();
+    // What goes with a destroyed ancestor is handled once, through that ancestor.
+    std::erase_if(objects, [](SceneObject* o) { return o->_parent && o->_parent->_pendingDestroy; });
+    std::erase_if(components, [](Component* c) { return c->_owner->_pendingDestroy; });
     // 1. Disable everything that goes.
     for (Component* c : components) c->RunDisable();
     for (SceneObject* o : objects) {
