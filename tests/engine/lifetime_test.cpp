@@ -101,7 +101,7 @@ TEST_F(Lifetime, AChildDestroyedWithItsParentIsDestroyedOnce) {
   world().Destroy(child);
   world().Destroy(parent);
   Frames();
-  EXPECT_EQ(log, (std::vector<std::string>{"c.disable", "c.destroyed"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"c.start", "c.disable", "c.destroyed"}));
 }
 
 TEST_F(Lifetime, InactiveParentsHoldHooksBack) {
