@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <type_traits>
 
@@ -56,11 +57,18 @@ class ComponentReference : public AssetReference {
   /// Paths name no scene object, so none is accepted.
   bool ValidateAsset(const std::string&) const override { return false; }
 
+  // The typed operations hide the untyped ones of the same names; code holding the plain reference reaches those.
+
   /// Loads the template and yields the T of its prototype (null when the load fails or it has none).
-  engine::Async<T*> LoadTypedAsync() { return Ready(LoadAssetAsync(), false, nullptr); }
-  /// Loads the template if needed and yields the T of a new instance under `parent`.
-  engine::Async<T*> InstantiateTypedAsync(engine::Ref<engine::SceneObject> parent) {
-    return Ready(IsValid() ? OperationHandle() : LoadAssetAsync(), true, std::move(parent));
+  engine::Async<T*> LoadAssetAsync() { return Ready(AssetReference::LoadAssetAsync(), false, nullptr, {}); }
+  /// Loads the template if needed and yields the T of a new instance under `parent`, posed as the template is
+  /// relative to the parent.
+  engine::Async<T*> InstantiateAsync(engine::Ref<engine::SceneObject> parent) {
+    return Ready(Load(), true, std::move(parent), {});
+  }
+  /// The same, placed at a world position and rotation.
+  engine::Async<T*> InstantiateAsync(glm::vec3 position, glm::quat rotation, engine::Ref<engine::SceneObject> parent) {
+    return Ready(Load(), true, std::move(parent), Pose{position, rotation});
   }
   /// Frees the instance that carries `component`.
   void ReleaseInstance(T* component) const {
@@ -68,12 +76,19 @@ class ComponentReference : public AssetReference {
   }
 
  private:
-  engine::Async<T*> Ready(engine::OperationPtr load, bool instantiate, engine::Ref<engine::SceneObject> parent) {
+  struct Pose {
+    glm::vec3 position;
+    glm::quat rotation;
+  };
+  engine::OperationPtr Load() { return IsValid() ? OperationHandle() : AssetReference::LoadAssetAsync(); }
+  engine::Async<T*> Ready(engine::OperationPtr load, bool instantiate, engine::Ref<engine::SceneObject> parent,
+                          std::optional<Pose> pose) {
     co_await load->Wait();
     if (!load->Succeeded()) co_return nullptr;
     auto* source = load->ResultAs<engine::Template>();
     if (!source) co_return nullptr;
     engine::SceneObject* object = instantiate ? Instantiate(parent.Get()) : &source->Prototype();
+    if (object && pose) object->GetTransform().SetPositionAndRotation(pose->position, pose->rotation);
     co_return object ? object->GetComponent<T>() : nullptr;
   }
 };

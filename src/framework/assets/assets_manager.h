@@ -19,7 +19,8 @@ class AssetsManager final : public virtual engine::Described {
   engine::Async<T*> GetAsset(ContractPtr contract, engine::Ref<engine::Transform> container = {}) {
     return _assetsService->GetAsset<T>(std::move(contract), std::move(container));
   }
-  /// Loads what the contract names without instantiating it; null for contracts that name nothing to load.
+  /// Loads what the contract names without instantiating it; null for contracts that name nothing to load. For an
+  /// instantiate contract the load contract over T must be described (DESCRIBE_ASSET_CONTRACTS).
   template <typename T>
   engine::Async<T*> PreloadAsset(ContractPtr contract) {
     if (auto instantiate = std::dynamic_pointer_cast<CatalogInstantiateContract<>>(contract))

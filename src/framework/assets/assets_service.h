@@ -30,7 +30,6 @@ class AssetsService final : public IAssetsService {
  public:
   using ProviderPtr = std::shared_ptr<IAssetsProvider>;
 
-  AssetsService() = default;
   /// Throws when two providers serve the same contract class.
   explicit AssetsService(const std::vector<ProviderPtr>& providers);
 

@@ -162,3 +162,28 @@ TEST_F(AssetsTest, DuplicateSerializedProvidersFailTheInstall) {
 }  // namespace assets_test
 
 DESCRIBE(assets_test::StrayContract, game::IAssetsContract<>);
+
+namespace assets_test {
+namespace {
+
+TEST_F(AssetsTest, ComponentReferenceTypedOperationsYieldTheComponent) {
+  engine::SceneObject& holder = CreateContainer("Holder", {0, 5, 0});
+  game::ComponentReference<RecordingInstance> reference("templates/recorder");
+  RecordingInstance* prototype = Finish(reference.LoadAssetAsync());
+  ASSERT_NE(prototype, nullptr);
+  EXPECT_EQ(
+      prototype,
+      engine.catalogue().LoadNow<engine::Template>("templates/recorder").Prototype().GetComponent<RecordingInstance>());
+  RecordingInstance* placed = Finish(reference.InstantiateAsync({1, 0, 0}, glm::quat(1, 0, 0, 0), &holder));
+  ASSERT_NE(placed, nullptr);
+  EXPECT_EQ(placed->GetSceneObject().Parent(), &holder);
+  EXPECT_FLOAT_EQ(placed->GetTransform().Position().y, 0);
+  reference.ReleaseInstance(placed);
+  EXPECT_TRUE(placed->GetSceneObject().IsPendingDestroy());
+  // No such component: null, though the template loads.
+  game::ComponentReference<RecordingInstance> plain("templates/plain");
+  EXPECT_EQ(Finish(plain.InstantiateAsync(nullptr)), nullptr);
+}
+
+}  // namespace
+}  // namespace assets_test

@@ -46,6 +46,28 @@ TEST_F(AssetsTest, ContainerPoseDependsOnTemplateActivity) {
   EXPECT_TRUE(Near(d->GetTransform().Position(), {1, 2, 3}));
 }
 
+TEST_F(AssetsTest, HoldersAreInactiveAndTheTemplateParentFollowsTheActiveScene) {
+  engine::World& world = engine.world();
+  engine::SceneObject* keptAlive = world.PersistentScene().Find("DontDestroyContainer");
+  ASSERT_NE(keptAlive, nullptr);  // made when the provider was constructed
+  EXPECT_FALSE(keptAlive->IsActiveSelf());
+
+  auto contract = std::make_shared<RecordingContract>("templates/recorder");
+  Get<RecordingInstance>(contract);
+  engine::SceneObject* first = main->Find("TemplateParent");
+  ASSERT_NE(first, nullptr);
+  EXPECT_FALSE(first->IsActiveSelf());
+  Get<RecordingInstance>(contract);
+  EXPECT_EQ(main->Find("TemplateParent"), first);
+
+  engine::Scene& next = world.CreateScene("Next");
+  world.SetActiveScene(&next);
+  Get<RecordingInstance>(contract);
+  EXPECT_TRUE(first->IsPendingDestroy());
+  EXPECT_NE(next.Find("TemplateParent"), nullptr);
+  EXPECT_EQ(world.PersistentScene().Find("DontDestroyContainer"), keptAlive);
+}
+
 TEST_F(AssetsTest, ReleasedInstanceIsReusedWithoutSecondInjection) {
   engine::SceneObject& first = CreateContainer("First");
   engine::SceneObject& second = CreateContainer("Second", {5, 0, 0});
