@@ -16,7 +16,7 @@
 
 namespace assets_test {
 
-/// What the recording components saw, in order: "inject", "awake", "enable", "disable", "part inject".
+/// What the recording components saw, in order: "inject", "awake", "enable", "disable", "child inject".
 inline std::vector<std::string> journal;
 
 /// A pooled instance that records its injection and hooks.
@@ -42,16 +42,16 @@ class RecordingInstance final : public game::SceneObjectInstance {
 };
 
 /// A plain component on a child, to see that the whole tree is injected.
-class RecordingPart final : public engine::Component {
-  DESCRIBED(RecordingPart);
+class RecordingChild final : public engine::Component {
+  DESCRIBED(RecordingChild);
 
  public:
-  void Construct(engine::Resolver&) { journal.push_back("part inject"); }
+  void Construct(engine::Resolver&) { journal.push_back("child inject"); }
 };
 
 using RecordingContract = game::CatalogInstantiateContract<RecordingInstance>;
 using PlainContract = game::CatalogInstantiateContract<engine::SceneObject>;
-using PartContract = game::CatalogInstantiateContract<RecordingPart>;
+using ChildContract = game::CatalogInstantiateContract<RecordingChild>;
 
 inline std::string ContentDir() {
   return std::filesystem::absolute(std::filesystem::path(__FILE__).parent_path() / "content").string();

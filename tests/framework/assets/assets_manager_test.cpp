@@ -16,7 +16,7 @@ using Strings = std::vector<std::string>;
 TEST(AssetContracts, PoolabilityFollowsTheDeclaredType) {
   EXPECT_TRUE(RecordingContract().IsPoolable());
   EXPECT_FALSE(PlainContract().IsPoolable());
-  EXPECT_FALSE(PartContract().IsPoolable());
+  EXPECT_FALSE(ChildContract().IsPoolable());
   EXPECT_TRUE(game::ObjectInstantiateContract<RecordingInstance>().IsPoolable());
   EXPECT_FALSE(game::ObjectInstantiateContract<engine::SceneObject>().IsPoolable());
 }
@@ -143,7 +143,7 @@ TEST_F(AssetsTest, InstallersWireTheServiceFromContent) {
   ASSERT_NE(contract, nullptr);
   RecordingInstance* instance = Finish(assets->GetAsset<RecordingInstance>(contract));
   ASSERT_NE(instance, nullptr);
-  EXPECT_EQ(journal, (Strings{"inject", "part inject", "awake", "enable"}));
+  EXPECT_EQ(journal, (Strings{"inject", "child inject", "awake", "enable"}));
   scope.Dispose();
 }
 

@@ -13,7 +13,7 @@ TEST_F(AssetsTest, NewInstanceIsInjectedBeforeItsHooksRun) {
   auto contract = std::make_shared<RecordingContract>("templates/recorder");
   RecordingInstance* a = Get<RecordingInstance>(contract);
   ASSERT_NE(a, nullptr);
-  EXPECT_EQ(journal, (Strings{"inject", "part inject", "awake", "enable"}));
+  EXPECT_EQ(journal, (Strings{"inject", "child inject", "awake", "enable"}));
   EXPECT_EQ(a->AssetGUID(), "templates/recorder");
   EXPECT_TRUE(a->GetSceneObject().IsActiveInHierarchy());
   EXPECT_EQ(contract->ReferencesCount(), 1);
@@ -240,8 +240,8 @@ TEST_F(AssetsTest, NonPoolableContractRecordsAndFreesItsObjects) {
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(a->Name(), "Plain");
   // A component that is not an asset instance is handed out too, and also recorded.
-  auto part = std::make_shared<PartContract>("templates/plain");
-  RecordingPart* p = Get<RecordingPart>(part);
+  auto child = std::make_shared<ChildContract>("templates/plain");
+  RecordingChild* p = Get<RecordingChild>(child);
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(plain->ReferencesCount(), 1);
   manager.RevokeAsset(plain);

@@ -25,7 +25,7 @@ TEST_F(ObjectProviderTest, CopyOfActiveTemplateRunsItsCodeBeforeInjection) {
   RecordingInstance* copy = Get<RecordingInstance>(contract);
   ASSERT_NE(copy, nullptr);
   EXPECT_NE(copy, &source);
-  EXPECT_EQ(journal, (Strings{"awake", "enable", "inject", "part inject"}));
+  EXPECT_EQ(journal, (Strings{"awake", "enable", "inject", "child inject"}));
   EXPECT_EQ(copy->GetSceneObject().Parent(), &holder);
   EXPECT_EQ(contract->ObjectsCount(), 1);
   EXPECT_EQ(copy->AssetGUID(), game::ObjectInstantiateProvider::TemplateKey(source));
@@ -35,7 +35,7 @@ TEST_F(ObjectProviderTest, CopyOfInactiveTemplateIsInjectedFirst) {
   RecordingInstance& source = MakeTemplate("templates/recorder", false);
   RecordingInstance* copy = Get<RecordingInstance>(std::make_shared<CopyContract>(&source));
   ASSERT_NE(copy, nullptr);
-  EXPECT_EQ(journal, (Strings{"inject", "part inject"}));
+  EXPECT_EQ(journal, (Strings{"inject", "child inject"}));
   EXPECT_FALSE(copy->GetSceneObject().IsActiveSelf());
 }
 
