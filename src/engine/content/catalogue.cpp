@@ -425,8 +425,10 @@ Object* Catalogue::Clone(Object& original, SceneObject* parent) {
   SceneObject& holder = world.CreateObject("Building", nullptr, &world.PersistentScene());
   holder.SetActive(false);
   SceneObject* copy = BuildAll(*this, {root->Description().get()}, "copy of " + root->Name(), true, holder).front();
-  copy->SetParent(parent, false, parent ? nullptr : world.ActiveScene());
+  // The original's own state, set while still under the holder: an original deactivated at run time must not run
+  // its copy's hooks on the way out.
   copy->SetActive(root->IsActiveSelf());
+  copy->SetParent(parent, false, parent ? nullptr : world.ActiveScene());
   world.Destroy(holder);
   SceneObject* target = copy;
   for (auto it = way.rbegin(); it != way.rend(); ++it) target = target->Children().at(*it).get();

@@ -180,7 +180,7 @@ const TypeInfo& DefineType(const char* name, Build build) {
       return type;                                                                                          \
     }                                                                                                       \
   };                                                                                                        \
-  [[maybe_unused]] static const bool DUEL_CONCAT(kDescribed, __LINE__) =                                    \
+  [[maybe_unused]] static const bool DUEL_CONCAT(kDescribed, __COUNTER__) =                                    \
       ::engine::TypeRegistry::Declare(typeid(Class), &::engine::Describe<Class>::Define)
 
 /// A field read from content and written to save files.
