@@ -12,8 +12,9 @@ DESCRIBE(game::CatalogInstantiateProvider, game::IAssetsProvider, NAMESPACE("Imp
 
 namespace game {
 
-engine::Ref<engine::SceneObject> CatalogInstantiateProvider::_dontDestroyContainer;
-engine::Ref<engine::SceneObject> CatalogInstantiateProvider::_disabledIndestructibleSceneObject;
+CatalogInstantiateProvider::Holders& CatalogInstantiateProvider::SharedHolders() {
+  return engine::Engine::Current().Local<Holders>();
+}
 
 namespace {
 bool Exists(engine::SceneObject* object) { return object && !object->IsPendingDestroy(); }
@@ -26,26 +27,28 @@ void CatalogInstantiateProvider::Construct(engine::Resolver& resolver) {
 }
 
 engine::SceneObject& CatalogInstantiateProvider::GetOrCreateKeptAliveHolder() {
-  if (Exists(_dontDestroyContainer)) return *_dontDestroyContainer;
+  Holders& h = SharedHolders();
+  if (Exists(h.dontDestroyContainer)) return *h.dontDestroyContainer;
   engine::World& world = engine::Engine::Current().world();
-  if (Exists(_disabledIndestructibleSceneObject)) world.Destroy(*_disabledIndestructibleSceneObject);
+  if (Exists(h.disabledIndestructibleSceneObject)) world.Destroy(*h.disabledIndestructibleSceneObject);
   engine::SceneObject& holder = world.CreateObject("DontDestroyContainer");
   holder.SetActive(false);
   world.KeepAcrossLoads(holder);
-  _dontDestroyContainer = &holder;
+  h.dontDestroyContainer = &holder;
   return holder;
 }
 
 engine::Transform& CatalogInstantiateProvider::GetOrCreateInactiveTemplateParent() {
   GetOrCreateKeptAliveHolder();
+  Holders& h = SharedHolders();
   engine::World& world = engine::Engine::Current().world();
-  if (Exists(_disabledIndestructibleSceneObject) &&
-      _disabledIndestructibleSceneObject->GetScene() == world.ActiveScene())
-    return _disabledIndestructibleSceneObject->GetTransform();
-  if (Exists(_disabledIndestructibleSceneObject)) world.Destroy(*_disabledIndestructibleSceneObject);
+  if (Exists(h.disabledIndestructibleSceneObject) &&
+      h.disabledIndestructibleSceneObject->GetScene() == world.ActiveScene())
+    return h.disabledIndestructibleSceneObject->GetTransform();
+  if (Exists(h.disabledIndestructibleSceneObject)) world.Destroy(*h.disabledIndestructibleSceneObject);
   engine::SceneObject& holder = world.CreateObject("TemplateParent");
   holder.SetActive(false);
-  _disabledIndestructibleSceneObject = &holder;
+  h.disabledIndestructibleSceneObject = &holder;
   return holder.GetTransform();
 }
 

@@ -44,8 +44,12 @@ class CatalogInstantiateProvider : public AssetsProvider<CatalogInstantiateContr
 
   // Shared by every provider object: the instance parent that survives scene loads, and the inactive parent in the
   // active scene under which active templates are injected. Both read as empty once their object is gone.
-  static engine::Ref<engine::SceneObject> _dontDestroyContainer;
-  static engine::Ref<engine::SceneObject> _disabledIndestructibleSceneObject;
+  /// The two holders, shared by every provider of the running engine (and gone with it).
+  struct Holders {
+    engine::Ref<engine::SceneObject> dontDestroyContainer;
+    engine::Ref<engine::SceneObject> disabledIndestructibleSceneObject;
+  };
+  static Holders& SharedHolders();
 };
 
 }  // namespace game
