@@ -10,7 +10,8 @@ namespace game {
 inline constexpr const char* kGenericAttributeHashText = "TAttribute";
 
 /// An attribute without a value: a flag or an effect message whose presence under a tag is the information.
-/// `TAttribute` is the concrete class itself: `class StunnedAttribute final : public AbstractAttribute<StunnedAttribute>
+/// `TAttribute` is the concrete class itself: `class StunnedAttribute final : public
+/// AbstractAttribute<StunnedAttribute>
 /// {};` plus `DESCRIBE(game::StunnedAttribute, game::IAttribute, SAVABLE("..."));`.
 template <typename TAttribute>
 class AbstractAttribute : public IAttribute {

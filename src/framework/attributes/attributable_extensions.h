@@ -50,7 +50,8 @@ void RemoveAttributesAlloc(IAttributable& attributable) {
 /// The first element whose StaticsTag IdAttribute holds `id` (ordinal comparison), or null. Elements without one are
 /// passed over. Works on any range of pointers to attributables.
 template <typename Range>
-auto FirstOrDefaultById(const Range& sequence, std::string_view id) -> std::remove_cvref_t<decltype(*sequence.begin())> {
+auto FirstOrDefaultById(const Range& sequence, std::string_view id)
+    -> std::remove_cvref_t<decltype(*sequence.begin())> {
   for (const auto& element : sequence) {
     if (!element) continue;
     auto idAttribute = (*element).template GetAttribute<StaticsTag, IdAttribute>();

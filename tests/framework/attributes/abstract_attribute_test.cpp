@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/attributes/attributables.h"
 #include "framework/attributes/attributable_attribute.h"
+#include "framework/attributes/attributables.h"
 #include "framework/attributes/tag.h"
 
 namespace game {

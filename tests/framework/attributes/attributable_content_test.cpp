@@ -8,8 +8,8 @@
 #include "engine/core/engine.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
-#include "framework/attributes/attribute_handler.h"
 #include "framework/attributes/attributables.h"
+#include "framework/attributes/attribute_handler.h"
 #include "framework/attributes/engine_attributes.h"
 #include "framework/attributes/text_attributes.h"
 
@@ -63,8 +63,8 @@ TEST_F(AttributableContent, AssetReadsTagsAndListsAsWritten) {
 
 TEST_F(AttributableContent, HandlerFollowsItsAttributableOnlyWhileEnabled) {
   engine::SceneObject& parent = _engine.world().CreateObject("Parent");
-  auto& holder = _engine.catalogue().Instantiate(
-      _engine.catalogue().LoadNow<engine::Template>("templates/probe_holder"), &parent);
+  auto& holder =
+      _engine.catalogue().Instantiate(_engine.catalogue().LoadNow<engine::Template>("templates/probe_holder"), &parent);
   auto* attributable = holder.GetComponent<ProbeAttributableBehaviour>();
   auto* handler = holder.GetComponent<ProbeIntHandler>();
   ASSERT_TRUE(attributable && handler);

@@ -168,9 +168,10 @@ TEST(TypedAttributes, CopiesAreOfTheClassThatDefinesTheCopy) {
     const IAttribute& source;
     const char* copyClass;
   };
-  for (const Case& c : std::vector<Case>{
-           {name, "StringAttribute"}, {level, "IntAttribute"}, {id, "IdAttribute"},
-           {selected, "SelectedStatusAttribute"}}) {
+  for (const Case& c : std::vector<Case>{{name, "StringAttribute"},
+                                         {level, "IntAttribute"},
+                                         {id, "IdAttribute"},
+                                         {selected, "SelectedStatusAttribute"}}) {
     SCOPED_TRACE(c.copyClass);
     auto copy = c.source.CopyInstance();
     EXPECT_EQ(copy->Type().Name(), c.copyClass);
