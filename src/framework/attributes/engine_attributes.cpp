@@ -1,0 +1,66 @@
+#include "framework/attributes/engine_attributes.h"
+
+namespace game {
+
+namespace {
+// Colours nearer than this squared distance count as the same colour.
+constexpr float kSameColor = 1e-10f;
+}  // namespace
+
+void ColorAttribute::SetInstance(const IAttribute* attribute) {
+  auto* other = dynamic_cast<const ColorAttribute*>(attribute);
+  if (!other) return;
+  const engine::Color& c = other->_value;
+  const float dr = c.r - _value.r, dg = c.g - _value.g, db = c.b - _value.b, da = c.a - _value.a;
+  if (dr * dr + dg * dg + db * db + da * da < kSameColor) return;
+  _value = c;
+  TriggerChanges();
+  OnValueChanged.Raise(_value);
+}
+
+std::shared_ptr<IAttribute> ColorAttribute::CopyInstance() const {
+  auto copy = std::make_shared<ColorAttribute>();
+  copy->SetInstance(this);
+  return copy;
+}
+
+void Vector3Attribute::SetValue(glm::vec3 value) {
+  _value = value;
+  TriggerChanges();
+  OnValueChanged.Raise(value);
+}
+
+void Vector3Attribute::SetInstance(const IAttribute* attribute) {
+  if (auto* other = dynamic_cast<const Vector3Attribute*>(attribute)) SetValue(other->_value);
+}
+
+void Vector3Attribute::UpdateInstance(const IAttribute* attribute) {
+  if (auto* other = dynamic_cast<const Vector3Attribute*>(attribute)) SetValue(_value + other->_value);
+}
+
+std::shared_ptr<IAttribute> Vector3Attribute::CopyInstance() const {
+  auto copy = std::make_shared<Vector3Attribute>();
+  copy->SetInstance(this);
+  return copy;
+}
+
+void SceneObjectAttribute::SetInstance(const IAttribute* attribute) {
+  auto* other = dynamic_cast<const SceneObjectAttribute*>(attribute);
+  if (!other || other->_value == _value) return;
+  _value = other->_value;
+  TriggerChanges();
+  OnValueChanged.Raise(_value);
+}
+
+std::shared_ptr<IAttribute> SceneObjectAttribute::CopyInstance() const {
+  auto copy = std::make_shared<SceneObjectAttribute>();
+  copy->SetInstance(this);
+  return copy;
+}
+
+}  // namespace game
+
+DESCRIBE(game::ColorAttribute, game::IAttribute, FIELD(_value), SAVABLE("Implementations.Fundamentals"));
+DESCRIBE(game::Vector3Attribute, game::IAttribute, EDITOR_FIELD(_value), SAVABLE("Implementations.Fundamentals"));
+DESCRIBE(game::SceneObjectAttribute, game::IAttribute, EDITOR_FIELD(_value), SAVABLE("Implementations.Fundamentals"));
+DESCRIBE(game::TransformAttribute, game::IAttribute, EDITOR_FIELD(_value), SAVABLE("Implementations.Fundamentals"));

@@ -1,0 +1,78 @@
+#pragma once
+#include <memory>
+
+#include <glm/vec3.hpp>
+
+#include "engine/core/color.h"
+#include "engine/core/object.h"
+#include "engine/scene/scene_object.h"
+#include "framework/attributes/attribute.h"
+
+namespace game {
+
+/// A colour. Changed only through SetInstance, which ignores a colour nearer than 1e-10 in squared distance.
+class ColorAttribute : public Kind<ColorAttribute, IAttribute> {
+  DESCRIBED_FIELDS();
+
+ public:
+  engine::Event<engine::Color> OnValueChanged;
+
+  const engine::Color& Value() const { return _value; }
+  void SetInstance(const IAttribute* attribute) override;
+  std::shared_ptr<IAttribute> CopyInstance() const override;
+
+ private:
+  engine::Color _value;
+};
+
+/// A position, direction or offset. Set in content, never saved.
+class Vector3Attribute : public Kind<Vector3Attribute, IAttribute> {
+  DESCRIBED_FIELDS();
+
+ public:
+  engine::Event<glm::vec3> OnValueChanged;
+
+  const glm::vec3& Value() const { return _value; }
+  /// Always stores and announces.
+  virtual void SetValue(glm::vec3 value);
+  void SetInstance(const IAttribute* attribute) override;
+  /// Adds the other's vector to this one, component by component.
+  void UpdateInstance(const IAttribute* attribute);
+  std::shared_ptr<IAttribute> CopyInstance() const override;
+
+ private:
+  glm::vec3 _value{0, 0, 0};
+};
+
+/// A scene object or template. Set in content, never saved.
+class SceneObjectAttribute : public Kind<SceneObjectAttribute, IAttribute> {
+  DESCRIBED_FIELDS();
+
+ public:
+  engine::Event<engine::Ref<engine::SceneObject>> OnValueChanged;
+
+  const engine::Ref<engine::SceneObject>& Value() const { return _value; }
+  /// Takes the other's object when the two differ as engine objects (a destroyed object counts as none).
+  void SetInstance(const IAttribute* attribute) override;
+  std::shared_ptr<IAttribute> CopyInstance() const override;
+
+ private:
+  engine::Ref<engine::SceneObject> _value;
+};
+
+/// The transform of a scene object that carries the attribute. Only content sets it; a copy is empty.
+class TransformAttribute : public Kind<TransformAttribute, IAttribute> {
+  DESCRIBED_FIELDS();
+
+ public:
+  engine::Event<engine::Ref<engine::Transform>> OnValueChanged;
+
+  const engine::Ref<engine::Transform>& Value() const { return _value; }
+  void SetInstance(const IAttribute*) override {}
+  std::shared_ptr<IAttribute> CopyInstance() const override { return std::make_shared<TransformAttribute>(); }
+
+ private:
+  engine::Ref<engine::Transform> _value;
+};
+
+}  // namespace game
