@@ -234,7 +234,8 @@ TEST(Vector3Attribute, UpdateInstanceAdds) {
 struct OneTarget : engine::ReferenceResolver {
   engine::Object* target;
   explicit OneTarget(engine::Object* t) : target(t) {}
-  engine::Object* FindReference(const std::string&, const std::function<bool(engine::Object*)>&) override {
+  engine::Object* FindReference(const std::string&, const std::function<bool(engine::Object*)>&,
+                                engine::Object*) override {
     return target;
   }
 };
