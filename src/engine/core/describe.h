@@ -77,8 +77,10 @@ class TypeBuilder {
   TypeInfo& _t;
 };
 
-template <typename Self, typename M>
-auto MakeField(const char* name, M Self::* member, unsigned flags) {
+/// `member` may belong to a base of `Self`.
+template <typename Self, typename M, typename Owner>
+auto MakeField(const char* name, M Owner::* member, unsigned flags) {
+  static_assert(std::is_base_of_v<Owner, Self>);
   return [=](TypeInfo& t) {
     FieldInfo f;
     f.name = name;
@@ -180,7 +182,7 @@ const TypeInfo& DefineType(const char* name, Build build) {
       return type;                                                                                          \
     }                                                                                                       \
   };                                                                                                        \
-  [[maybe_unused]] static const bool DUEL_CONCAT(kDescribed, __COUNTER__) =                                    \
+  [[maybe_unused]] static const bool DUEL_CONCAT(kDescribed, __COUNTER__) =                                 \
       ::engine::TypeRegistry::Declare(typeid(Class), &::engine::Describe<Class>::Define)
 
 /// A field read from content and written to save files.
