@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <thread>
 
-#include "database_fixture.h"
 #include "engine/content/catalogue.h"
 #include "engine/core/serialization.h"
 #include "framework/database/database_config.h"
 #include "framework/database/database_manager_installer.h"
+#include "framework/engine_fixture.h"
 
 namespace game::testing {
 
@@ -170,29 +170,10 @@ TEST_F(DatabaseManagerTest, ScaledTimeHoldsQueuedWrites) {
   EXPECT_EQ(File("Wallet.database"), "coins");
 }
 
-/// Finds assets of the test content by id, the way scenes refer to them.
-class AssetReferences final : public engine::ReferenceResolver {
- public:
-  explicit AssetReferences(engine::Catalogue& catalogue) : _catalogue(catalogue) {}
-  engine::Object* FindReference(const std::string& text, const std::function<bool(engine::Object*)>& fits) override {
-    engine::Asset& asset = _catalogue.LoadNow(text);
-    return fits(&asset) ? &asset : nullptr;
-  }
-
- private:
-  engine::Catalogue& _catalogue;
-};
-
 TEST_F(EngineTest, InstallerRegistersTheDatabaseWithItsConfigAndInjectsConverters) {
   folder.WriteContent("configs/database", R"({"$type": "DatabaseConfig", "_providingDelay": 0.5,
     "_databaseConverters": [{"$type": "ReversingConverter"}, {"$type": "SuffixConverter"}]})");
-  engine::ReadContext ctx(engine::ReadContext::Mode::Content, "scope");
-  AssetReferences references(engine.catalogue());
-  ctx.references = &references;
-  auto made = engine::CreateFromJson(
-      engine::Json::parse(R"({"$type": "DatabaseManagerInstaller", "_databaseConfig": "configs/database"})"),
-      engine::TypeOf<Installer>(), ctx);
-  ctx.RunFixups();
+  auto made = ReadInstaller(R"({"$type": "DatabaseManagerInstaller", "_databaseConfig": "configs/database"})");
   auto& installer = dynamic_cast<DatabaseManagerInstaller&>(*made);
 
   engine::Container container;

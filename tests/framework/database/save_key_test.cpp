@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "database_fixture.h"
+#include "framework/engine_fixture.h"
 
 namespace game::testing {
 

@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/catalogue.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/device/file_writer.h"
+#include "framework/composition/installer.h"
 
 namespace game::testing {
 
@@ -52,6 +54,19 @@ class ErrorLog {
   engine::Log::Sink _previous;
 };
 
+/// Finds assets of the test content by id, the way scene data refers to them.
+class AssetReferences final : public engine::ReferenceResolver {
+ public:
+  explicit AssetReferences(engine::Catalogue& catalogue) : _catalogue(catalogue) {}
+  engine::Object* FindReference(const std::string& text, const std::function<bool(engine::Object*)>& fits) override {
+    engine::Asset& asset = _catalogue.LoadNow(text);
+    return fits(&asset) ? &asset : nullptr;
+  }
+
+ private:
+  engine::Catalogue& _catalogue;
+};
+
 /// An engine over a temporary folder. Each step ends with the writer drained, so file writes are seen in order.
 class EngineTest : public ::testing::Test {
  protected:
@@ -60,6 +75,15 @@ class EngineTest : public ::testing::Test {
       engine.Frame(1.0 / 60);
       engine.files().Flush();
     }
+  }
+  /// An installer as the scope's scene data holds it, its asset references resolved.
+  std::unique_ptr<engine::Described> ReadInstaller(const std::string& json) {
+    engine::ReadContext ctx(engine::ReadContext::Mode::Content, "scope");
+    AssetReferences references(engine.catalogue());
+    ctx.references = &references;
+    auto made = engine::CreateFromJson(engine::Json::parse(json), engine::TypeOf<Installer>(), ctx);
+    ctx.RunFixups();
+    return made;
   }
   std::optional<std::string> File(const std::string& name) const {
     return engine::FileWriter::Read((folder.root / "data" / name).string());
