@@ -103,6 +103,19 @@ TEST_F(SaveKeyTest, ReadsBackWhatItWrote) {
   EXPECT_TRUE(rare->_rare);
 }
 
+TEST_F(SaveKeyTest, ListKeysRoundTrip) {
+  const std::vector<std::string> weapons = {"Pistol", "Rifle"};
+  SaveKey::Save(database, "UnlockedWeapons", weapons);
+  engine.NotifyPause(true);
+  std::vector<std::string> loaded;
+  ASSERT_TRUE(SaveKey::Load(database, "UnlockedWeapons", loaded));
+  EXPECT_EQ(loaded, weapons);
+  EXPECT_EQ(File("UnlockedWeapons.database"), SaveKey::ToJson(weapons));
+  Put("UnlockedWeapons", R"({"$type": "List<String>, Game", "$values": ["Pistol", 3]})");
+  EXPECT_FALSE(SaveKey::Load(database, "UnlockedWeapons", loaded));
+  EXPECT_EQ(loaded, weapons);
+}
+
 TEST_F(SaveKeyTest, AbsentKeyLoadsNothingAndLogsNothing) {
   ErrorLog errors;
   SaveProbeLedger loaded;
