@@ -157,6 +157,11 @@ struct Codec<glm::quat> {
 };
 
 template <typename T>
+inline constexpr bool kIsSharedPtr = false;
+template <typename T>
+inline constexpr bool kIsSharedPtr<std::shared_ptr<T>> = true;
+
+template <typename T>
 struct Codec<std::vector<T>> {
   static void Read(const Json& j, std::vector<T>& v, ReadContext& ctx) {
     const Json* values = &j;
@@ -166,6 +171,10 @@ struct Codec<std::vector<T>> {
     v.resize(values->size());
     for (size_t i = 0; i < values->size(); ++i) {
       ReadContext::Step step(ctx, std::to_string(i));
+      if constexpr (kIsSharedPtr<T>) {
+        // Save files never hold empty slots in lists of objects.
+        if (ctx.mode == ReadContext::Mode::Save && (*values)[i].is_null()) ctx.Fail("null in a list of objects");
+      }
       if constexpr (std::is_same_v<T, bool>) {
         bool b = false;
         Codec<bool>::Read((*values)[i], b, ctx);

@@ -18,23 +18,30 @@ struct FileWriter::Job {
   std::string bytes;
   std::string error;  // empty on success
   bool done = false;
+  WaitNode* waiter = nullptr;  // the suspended JobWait, resumed at once by Flush
 };
 
 namespace {
 /// Resumes its coroutine once its job has been moved back to the main thread.
 class JobWait final : public WaitNode {
  public:
-  explicit JobWait(std::shared_ptr<bool> ready) : _ready(std::move(ready)) {}
+  JobWait(std::shared_ptr<bool> ready, std::shared_ptr<WaitNode*> slot)
+      : _ready(std::move(ready)), _slot(std::move(slot)) {}
+  ~JobWait() override {
+    if (*_slot == this) *_slot = nullptr;
+  }
   bool await_ready() const { return *_ready; }
   void await_suspend(std::coroutine_handle<> h) {
     handle = h;
+    *_slot = this;
     Engine::Current().scheduler.Add(this, WaitPhase::Update);
   }
-  void await_resume() const {}
+  void await_resume() const { *_slot = nullptr; }
   bool Ready() override { return *_ready; }
 
  private:
   std::shared_ptr<bool> _ready;
+  std::shared_ptr<WaitNode*> _slot;
 };
 
 std::string ErrnoText(const char* what, const std::string& path) {
@@ -131,24 +138,32 @@ Async<> FileWriter::Write(std::string path, std::string bytes) {
   }
   _wake.notify_one();
   // The job's flag is set by Poll, on the main thread.
-  co_await JobWait(std::shared_ptr<bool>(job, &job->done));
+  co_await JobWait(std::shared_ptr<bool>(job, &job->done), std::shared_ptr<WaitNode*>(job, &job->waiter));
   if (!job->error.empty()) throw std::runtime_error(job->error);
 }
 
-void FileWriter::Poll() {
+std::deque<std::shared_ptr<FileWriter::Job>> FileWriter::TakeFinished() {
   std::deque<std::shared_ptr<Job>> finished;
-  {
-    std::lock_guard lock(_mutex);
-    finished.swap(_finished);
-  }
+  std::lock_guard lock(_mutex);
+  finished.swap(_finished);
   for (auto& j : finished) j->done = true;
+  return finished;
 }
 
+void FileWriter::Poll() { TakeFinished(); }
+
 void FileWriter::Flush() {
-  std::unique_lock lock(_mutex);
-  _idle.wait(lock, [this] { return _queue.empty() && !_busy; });
-  lock.unlock();
-  Poll();
+  {
+    std::unique_lock lock(_mutex);
+    _idle.wait(lock, [this] { return _queue.empty() && !_busy; });
+  }
+  // Resume the waiters now rather than at the next frame: at shutdown there is none.
+  for (auto& j : TakeFinished()) {
+    if (WaitNode* w = std::exchange(j->waiter, nullptr)) {
+      w->Unlink();
+      w->handle.resume();
+    }
+  }
 }
 
 }  // namespace engine

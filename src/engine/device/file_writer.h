@@ -34,6 +34,8 @@ class FileWriter {
  private:
   struct Job;
   void Run();
+  /// Marks the writes that ended as done and hands them over.
+  std::deque<std::shared_ptr<Job>> TakeFinished();
 
   std::mutex _mutex;
   std::condition_variable _wake;

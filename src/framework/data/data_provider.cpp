@@ -1,0 +1,4 @@
+#include "framework/data/data_provider.h"
+
+DESCRIBE_DATA_PROVIDER(game::TransformDataProvider);
+DESCRIBE(game::TransformProvider, game::TransformDataProvider, NAMESPACE("Implementations.Data"));

@@ -1,0 +1,105 @@
+#include "framework/database/save_key.h"
+
+#include <charconv>
+#include <filesystem>
+
+#include "engine/core/log.h"
+
+namespace game {
+namespace {
+
+/// The deepest nesting of arrays and objects, strings skipped; stops counting once past `limit`.
+int NestingDepth(std::string_view text, int limit) {
+  int depth = 0, deepest = 0;
+  bool inString = false, escaped = false;
+  for (char c : text) {
+    if (inString) {
+      if (escaped) {
+        escaped = false;
+      } else if (c == '\\') {
+        escaped = true;
+      } else if (c == '"') {
+        inString = false;
+      }
+      continue;
+    }
+    if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      deepest = std::max(deepest, ++depth);
+      if (deepest > limit) return deepest;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return deepest;
+}
+
+}  // namespace
+
+bool SaveKey::LoadJson(DatabaseManager& database, const std::string& key, const Reader& read) {
+  if (!database.Contain(key)) return false;
+  const std::string text = database.Receive(key);
+  std::string reason;
+  if (NestingDepth(text, kMaxJsonDepth) > kMaxJsonDepth) {
+    reason = "nested too deeply";
+  } else {
+    engine::Json json;
+    try {
+      json = engine::Json::parse(text);
+    } catch (const engine::Json::exception& e) {
+      reason = e.what();
+    }
+    if (reason.empty() && json.is_null()) reason = "it holds null";
+    if (reason.empty()) {
+      engine::ReadContext ctx(engine::ReadContext::Mode::Save, DatabaseManager::PathOf(key));
+      try {
+        read(json, ctx);
+        return true;
+      } catch (const std::exception& e) {
+        reason = e.what();
+      }
+    }
+  }
+  SetAside(key, reason);
+  return false;
+}
+
+std::optional<std::string> SaveKey::LoadText(DatabaseManager& database, const std::string& key) {
+  if (!database.Contain(key)) return std::nullopt;
+  return database.Receive(key);
+}
+
+std::optional<int64_t> SaveKey::LoadInteger(DatabaseManager& database, const std::string& key) {
+  if (!database.Contain(key)) return std::nullopt;
+  const std::string text = database.Receive(key);
+  int64_t value = 0;
+  const char* end = text.data() + text.size();
+  auto [at, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || error != std::errc() || at != end) {
+    SetAside(key, "not a whole number");
+    return std::nullopt;
+  }
+  return value;
+}
+
+void SaveKey::SetAside(const std::string& key, std::string_view reason) {
+  namespace fs = std::filesystem;
+  const std::string path = DatabaseManager::PathOf(key);
+  std::string aside = path + ".damaged";
+  std::error_code ec;
+  for (int n = 1; fs::exists(aside, ec); ++n) aside = fmt::format("{}.damaged.{}", path, n);
+  fs::rename(path, aside, ec);
+  if (ec) {
+    engine::Log::Error("[DatabaseManager] Save key {} cannot be read ({}) nor moved aside: {}", key, reason,
+                       ec.message());
+    return;
+  }
+  engine::Log::Error("[DatabaseManager] Save key {} cannot be read ({}); moved aside to {}", key, reason, aside);
+}
+
+std::string SaveKey::Dump(const engine::Json& json) {
+  return json.dump(2, ' ', false, engine::Json::error_handler_t::replace);
+}
+
+}  // namespace game

@@ -1,0 +1,74 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "engine/core/codec.h"
+#include "engine/core/describe.h"
+#include "framework/database/database_manager.h"
+
+namespace game {
+
+/// The one way every manager loads and writes its save keys.
+///
+/// Loading is all or nothing: the text is parsed and read into a fresh value, and only a value read whole is handed
+/// over. Text that cannot be read (empty, cut short, not JSON, null, of the wrong shape, naming a class that is
+/// unknown, not savable or not of the declared type, or nested too deeply) is logged once and its file is moved aside
+/// to `<key>.database.damaged`; if that name is taken by an earlier damaged file, to `.damaged.1`, `.damaged.2` and
+/// so on, so no damaged file is ever replaced. The key then counts as absent.
+///
+/// JSON is written with type names on every object and collection, indented by two blanks.
+class SaveKey {
+ public:
+  /// Reads the key into `out`; false, with `out` untouched, when the key is absent or damaged.
+  template <typename T>
+  static bool Load(DatabaseManager& database, const std::string& key, T& out) {
+    return LoadJson(database, key, [&out](const engine::Json& json, engine::ReadContext& ctx) {
+      if constexpr (std::is_base_of_v<engine::Described, T> && !std::is_abstract_v<T>) {
+        // The root names its class like every other object of the file.
+        std::unique_ptr<engine::Described> made = engine::CreateFromJson(json, engine::TypeOf<T>(), ctx);
+        if (&made->Type() != &engine::TypeOf<T>())
+          ctx.Fail(fmt::format("expected class {}, found {}", engine::TypeOf<T>().Name(), made->Type().Name()));
+        out = std::move(dynamic_cast<T&>(*made));
+      } else {
+        T fresh{};
+        engine::ReadValue(json, fresh, ctx);
+        out = std::move(fresh);
+      }
+    });
+  }
+
+  /// A key holding a bare text, taken as it is.
+  static std::optional<std::string> LoadText(DatabaseManager& database, const std::string& key);
+  /// A key holding a bare decimal integer; anything else is damaged.
+  static std::optional<int64_t> LoadInteger(DatabaseManager& database, const std::string& key);
+
+  /// The save-file text of a value.
+  template <typename T>
+  static std::string ToJson(const T& value) {
+    engine::WriteContext ctx(engine::WriteContext::Mode::Save, engine::WriteContext::TypeNames::All);
+    return Dump(engine::WriteValue(value, ctx));
+  }
+  /// Queues the value's text under the key.
+  template <typename T>
+  static void Save(DatabaseManager& database, const std::string& key, const T& value) {
+    database.ProvideByQueue(key, ToJson(value));
+  }
+  static void SaveInteger(DatabaseManager& database, const std::string& key, int64_t value) {
+    database.ProvideByQueue(key, std::to_string(value));
+  }
+
+  /// Deepest nesting of arrays and objects accepted before parsing; save files stay far below it.
+  static constexpr int kMaxJsonDepth = 4 * engine::ReadContext::kMaxDepth;
+
+ private:
+  using Reader = std::function<void(const engine::Json&, engine::ReadContext&)>;
+  static bool LoadJson(DatabaseManager& database, const std::string& key, const Reader& read);
+  static void SetAside(const std::string& key, std::string_view reason);
+  static std::string Dump(const engine::Json& json);
+};
+
+}  // namespace game
