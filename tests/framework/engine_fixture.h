@@ -58,7 +58,8 @@ class ErrorLog {
 class AssetReferences final : public engine::ReferenceResolver {
  public:
   explicit AssetReferences(engine::Catalogue& catalogue) : _catalogue(catalogue) {}
-  engine::Object* FindReference(const std::string& text, const std::function<bool(engine::Object*)>& fits) override {
+  engine::Object* FindReference(const std::string& text, const std::function<bool(engine::Object*)>& fits,
+                                engine::Object*) override {
     engine::Asset& asset = _catalogue.LoadNow(text);
     return fits(&asset) ? &asset : nullptr;
   }

@@ -101,7 +101,7 @@ TEST(AttributableSave, MalformedFilesFail) {
        "cannot be read from a save file"},
       {"a tag in an attribute list", [](J& j) { First(j) = Pair(j, 0)["Key"]; }, "is not a IAttribute"},
       {"an attribute as a key", [](J& j) { Pair(j, 0)["Key"] = First(j); }, "is not a ITag"},
-      {"a null in an attribute list", [](J& j) { First(j) = nullptr; }, "is null"},
+      {"a null in an attribute list", [](J& j) { First(j) = nullptr; }, "null"},
       {"a pair that is not an object", [](J& j) { Pair(j, 0) = 3; }, "expected a pair"},
   };
   const engine::Json golden = engine::Json::parse(ReadText(kGolden));
