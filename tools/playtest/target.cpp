@@ -57,9 +57,17 @@ Target FindTarget(engine::Engine& engine, const std::string& text) {
   engine::Object* object = FindFirst(engine.world(), parts[0]);
   if (!object) return t;
   engine::Json value = Describe(*object);
+  // Fields by name; list elements by number.
   for (size_t i = 1; i < parts.size(); ++i) {
-    if (!value.is_object() || !value.contains(parts[i])) return t;
-    engine::Json next = value[parts[i]];
+    engine::Json next;
+    if (value.is_object() && value.contains(parts[i])) {
+      next = value[parts[i]];
+    } else if (value.is_array() && !parts[i].empty() && parts[i].find_first_not_of("0123456789") == std::string::npos &&
+               std::stoul(parts[i]) < value.size()) {
+      next = value[std::stoul(parts[i])];
+    } else {
+      return t;
+    }
     value = std::move(next);
   }
   t.object = object;
