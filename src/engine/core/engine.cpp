@@ -60,6 +60,7 @@ void Engine::Frame(double realSeconds) {
   onUpdate.Raise();
   _world->Tick();
   onAnimate.Raise();
+  onConstrain.Raise();
   _world->LateTick();
   onLate.Raise();
   scheduler.Pump(WaitPhase::EndOfFrame);

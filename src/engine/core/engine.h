@@ -58,11 +58,14 @@ class Engine {
   Event<> onApplicationQuit;
   /// Raised right after the two above, once their subscribers have run: the place to flush saves.
   Event<> onAfterPauseOrQuit;
-  // Points of the frame where services join: input, physics solve, tweens, animation, cameras and layout, drawing.
+  // Points of the frame where services join: input, physics solve, tweens, animation, constraints, cameras and
+  // layout, drawing.
   Event<> onInput;
   Event<> onFixedStep;
   Event<> onUpdate;
   Event<> onAnimate;
+  /// Right after animation: constraints that aim animated bones read the new poses here.
+  Event<> onConstrain;
   Event<> onLate;
   Event<> onDraw;
 
