@@ -5,7 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/look_at_constraint.h"
 #include "engine/content/catalogue.h"
-#include "engine/engine_fixture.h"
+#include "support/engine_test.h"
 #include "engine/scene/scene_object.h"
 
 namespace test_animation {
@@ -57,7 +57,7 @@ float AngleBetween(glm::quat a, glm::quat b) { return glm::degrees(glm::angle(gl
 
 class AnimationTest : public EngineTest {
  protected:
-  AnimationTest() : EngineTest(std::string(DUEL_TEST_DIR) + "/engine/animation/content") { gHooks = &hooks; }
+  AnimationTest() : EngineTest(TestContent("engine/animation/content")) { gHooks = &hooks; }
   ~AnimationTest() override { gHooks = nullptr; }
 
   /// An animated object "Fighter" with the bone "Root/Bone" below it.

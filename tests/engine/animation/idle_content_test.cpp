@@ -4,7 +4,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/content/catalogue.h"
-#include "engine/engine_fixture.h"
+#include "support/engine_test.h"
 #include "engine/scene/scene_object.h"
 
 namespace test_animation {
@@ -13,7 +13,7 @@ namespace {
 /// The game's own clips and controllers, on the humanoid bone set.
 class IdleContentTest : public EngineTest {
  protected:
-  IdleContentTest() : EngineTest(std::string(DUEL_TEST_DIR) + "/../content") {}
+  IdleContentTest() : EngineTest(GameContent()) {}
 };
 
 TEST_F(IdleContentTest, FighterControllerBreathesEveryBoneOfTheRig) {
