@@ -3,6 +3,7 @@
 #include "engine/content/catalogue.h"
 #include "engine/core/log.h"
 #include "engine/device/file_writer.h"
+#include "engine/physics/physics_world.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -24,6 +25,7 @@ Engine::~Engine() {
   scheduler.Clear();
   _catalogue.reset();
   _world.reset();
+  _physics.reset();  // after every collider and body has left it
   scheduler.Clear();
   _files.reset();
   current = _previous;
@@ -32,6 +34,11 @@ Engine::~Engine() {
 Engine& Engine::Current() {
   if (!current) throw std::logic_error("no engine is running");
   return *current;
+}
+
+PhysicsWorld& Engine::physics() {
+  if (!_physics) _physics = std::make_unique<PhysicsWorld>(*this);
+  return *_physics;
 }
 
 bool Engine::HasCurrent() { return current != nullptr; }

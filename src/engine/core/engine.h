@@ -12,6 +12,7 @@ namespace engine {
 class World;
 class Catalogue;
 class FileWriter;
+class PhysicsWorld;
 
 struct EngineOptions {
   uint64_t seed = 1;
@@ -65,6 +66,8 @@ class Engine {
   World& world() { return *_world; }
   Catalogue& catalogue() { return *_catalogue; }
   FileWriter& files() { return *_files; }
+  /// The rigid-body simulation, made on first use; it steps from onFixedStep.
+  PhysicsWorld& physics();
 
  private:
   EngineOptions _options;
@@ -72,6 +75,7 @@ class Engine {
   std::unique_ptr<World> _world;
   std::unique_ptr<Catalogue> _catalogue;
   std::unique_ptr<FileWriter> _files;
+  std::unique_ptr<PhysicsWorld> _physics;
   bool _paused = false;
   bool _quitRequested = false;
   bool _quitNotified = false;
