@@ -650,7 +650,8 @@ void PhysicsWorld::Impl::Step() {
   for (Rigidbody* rb : writeOrder) {
     BodyState& s = *rb->_state;
     Transform& t = rb->GetTransform();
-    if (!rb->_isKinematic && s.body->isActive()) {
+    // Dynamic bodies write their simulated pose; kinematic ones the pose they were moved to.
+    if (rb->_isKinematic || s.body->isActive()) {
       const btTransform& pose = s.body->getWorldTransform();
       const glm::quat r = ToGlm(pose.getRotation());
       t.SetPositionAndRotation(ToGlm(pose.getOrigin()) - r * s.centerOfMass, r);

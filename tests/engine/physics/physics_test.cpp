@@ -146,7 +146,7 @@ TEST_F(Physics, RaysAndSphereCastsHitWhatTheyShould) {
   EXPECT_EQ(physics().OverlapSphere({0, 1, 0}, 2, buffer, 1u << 3), 0);
 }
 
-TEST_F(Physics, DISABLED_TriggersReportEnterAndExitAndQueriesMayIgnoreThem) {
+TEST_F(Physics, TriggersReportEnterAndExitAndQueriesMayIgnoreThem) {
   SceneObject& zone = world().CreateObject("Zone");
   zone.GetTransform().SetPosition({0, 0, 0});
   auto& box = zone.AddComponent<BoxCollider>();
@@ -161,6 +161,7 @@ TEST_F(Physics, DISABLED_TriggersReportEnterAndExitAndQueriesMayIgnoreThem) {
     mover.MovePosition({-3 + i * 0.1f, 0, 0});
     Frames();
   }
+  Frames(2);  // the last move is made at the next fixed step
   EXPECT_EQ(zoneCounter.enters, 1);
   EXPECT_EQ(zoneCounter.exits, 1);
   EXPECT_EQ(moverCounter.enters, 1);
@@ -222,12 +223,12 @@ TEST_F(Physics, BodiesDestroyedMidFrameLeaveTheWorldCleanly) {
   EXPECT_EQ(hit->collider->GetSceneObject().Name(), "Floor");
 }
 
-TEST_F(Physics, DISABLED_TheBodyFollowsATransformMovedByOthers) {
+TEST_F(Physics, TheBodyFollowsATransformMovedByOthers) {
   Floor();
   Rigidbody& ball = Ball({0, 0.5f, 0});
   Seconds(0.5f);
   ball.GetTransform().SetPosition({4, 0.5f, 0});
-  Frames();
+  Frames(2);  // the next fixed step takes the new pose
   EXPECT_NEAR(ball.Position().x, 4, 1e-3f);
   EXPECT_TRUE(physics().Raycast({4, 5, 0}, {0, -1, 0})->rigidbody == &ball);
 }
