@@ -97,7 +97,7 @@ void Runner::Stats() {
   j["frame_us_mean"] = mean;
   j["frame_us_p99"] = p99;
   j["physics_us_mean"] = sorted.empty() ? 0.0 : _physicsMicros / static_cast<double>(sorted.size());
-  j["draw_us_mean"] = 0.0;     // nothing is drawn without a window
+  j["draw_us_mean"] = 0.0;  // nothing is drawn without a window
   j["draw_calls_max"] = 0;
   j["allocations"] = TakeAllocationCount();
   j["live_objects"] = _engine.world().LiveObjectCount();
