@@ -1,6 +1,6 @@
 #pragma once
 #include <cstdint>
-#include <memory>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -15,9 +15,6 @@ struct Mesh {
   std::vector<glm::vec3> normals;  // unit length, one per position
   std::vector<glm::vec2> uvs;      // one per position
   std::vector<uint32_t> indices;   // three per triangle
-
-  /// The renderer's copy on the graphics device, made on first draw and freed with the mesh.
-  std::shared_ptr<void> gpu;
 
   size_t TriangleCount() const { return indices.size() / 3; }
   /// Smallest and largest corner of the positions.
