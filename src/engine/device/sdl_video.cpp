@@ -8,6 +8,13 @@
 
 #include <fmt/format.h>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+// The desktop's message bus library keeps a buffer that it never frees; SDL opens it for the screen saver.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+#endif
+#endif
+
 namespace engine::sdl {
 
 VideoSystem::VideoSystem(const char* driver) {

@@ -25,8 +25,15 @@ struct Window::Impl {
 };
 
 Window::Window(const std::string& title) {
-  auto impl = std::make_unique<Impl>();
   const char* asked = std::getenv("SDL_VIDEODRIVER");
+  auto has = [](const char* variable) {
+    const char* v = std::getenv(variable);
+    return v && *v;
+  };
+  if (!has("SDL_VIDEODRIVER") && !has("DISPLAY") && !has("WAYLAND_DISPLAY"))
+    throw std::runtime_error(
+        "no display to open a window on (set DISPLAY, or SDL_VIDEODRIVER=offscreen to run unseen)");
+  auto impl = std::make_unique<Impl>();
   const char* driver = SDL_GetCurrentVideoDriver();
   // Without a display SDL falls back on its offscreen driver; a game nobody can see is only wanted on request.
   if (driver && std::strcmp(driver, "offscreen") == 0 && !(asked && std::strcmp(asked, "offscreen") == 0))

@@ -44,7 +44,7 @@ struct Item {
   const Material* material;
   gl::Program* program;
   gl::GpuMesh* mesh;
-  const std::string* meshKey;
+  std::string_view meshKey;  // equal for equal meshes
   Instance instance;
   MaterialProperties properties;
   bool ownGroup;  // overrides more than the colour: cannot share uniforms with others
@@ -55,7 +55,7 @@ struct Item {
 };
 
 /// Items drawn in one instanced call share everything but their model matrix and colour.
-using GroupKey = std::tuple<gl::Program*, const Material*, const std::string*, bool, const MeshRenderer*>;
+using GroupKey = std::tuple<gl::Program*, const Material*, std::string_view, bool, const MeshRenderer*>;
 
 struct Frustum {
   glm::vec4 planes[6];
@@ -201,7 +201,7 @@ struct Renderer::Impl {
     item.material = material;
     item.program = program;
     item.mesh = MeshFor(*filter);
-    item.meshKey = &filter->MeshKey();
+    item.meshKey = filter->MeshKey();
     item.properties = r.EffectiveProperties();
     const MaterialProperties& own = r.Overrides();
     item.ownGroup =
