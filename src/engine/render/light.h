@@ -27,7 +27,7 @@ class Environment final : public Component {
  public:
   glm::vec3 _skyTop{0.30f, 0.58f, 0.96f};
   glm::vec3 _skyHorizon{0.80f, 0.91f, 1.0f};
-  glm::vec3 _skyBottom{0.93f, 0.90f, 0.84f};
+  glm::vec3 _skyBottom{0.76f, 0.87f, 0.97f};  // near the fog colour, so the far ground melts into it
   /// Ambient light from above and from below, blended by the surface's facing.
   glm::vec3 _ambientSky{0.42f, 0.48f, 0.60f};
   glm::vec3 _ambientGround{0.30f, 0.28f, 0.26f};

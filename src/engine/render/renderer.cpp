@@ -506,10 +506,13 @@ void Renderer::Render() {
   Impl& d = *_impl;
   d.Gather();
   int calls = 0;
-  if (d.cameras.empty()) {
-    // Nothing looks at the world: the screen shows the sky's horizon colour.
+  const bool screenSeen =
+      std::any_of(d.cameras.begin(), d.cameras.end(), [](const Camera* c) { return c->Target() == nullptr; });
+  if (!screenSeen) {
+    // No camera draws on the screen: it shows the sky's horizon colour.
     const glm::vec3 c = d.env->_skyHorizon;
     glBindFramebuffer(GL_FRAMEBUFFER, d.screen->drawFbo);
+    glViewport(0, 0, d.screen->width, d.screen->height);
     glClearColor(c.x, c.y, c.z, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     d.screen->Resolve();

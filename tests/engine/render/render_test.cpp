@@ -11,6 +11,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
 
@@ -103,6 +104,48 @@ TEST_F(RenderTest, OverridesChangeOnlyTheRendererThatHoldsThem) {
   EXPECT_GT(glowing.g, 150) << "the emission of the third box";
   // One call for the two boxes that differ in colour alone, one for the box with its own emission.
   EXPECT_EQ(renderer.LastDrawCalls(), 2);
+}
+
+/// An orthographic camera that sees only layer 0 draws into a texture; the screen is not touched.
+TEST_F(RenderTest, ACameraDrawsItsLayersIntoItsTargetTexture) {
+  auto context = TryContext();
+  if (!context) GTEST_SKIP() << "no GL context can be made here";
+  auto material = std::make_unique<Material>();
+  material->_color = {1, 1, 1, 1};
+  for (int layer : {0, 5}) {
+    SceneObject& o = world().CreateObject("Box");
+    o.SetLayer(layer);
+    o.GetTransform().SetLocalPosition({layer == 0 ? -1.0f : 1.0f, 0, 0});
+    o.AddComponent<MeshFilter>();
+    o.AddComponent<MeshRenderer>().SetMaterial(material.get());
+  }
+  RenderTexture texture(32, 16);
+  SceneObject& eye = world().CreateObject("Camera");
+  eye.GetTransform().SetLocalPosition({0, 0, -5});
+  Camera& camera = eye.AddComponent<Camera>();
+  camera._projection = Projection::Orthographic;
+  camera._orthographicSize = 1;  // 2 m high, 4 m wide: each box is a quarter of the width
+  camera._clear = ClearMode::Color;
+  camera._backgroundColor = {0, 0, 1, 1};
+  camera._cullingMask = 1u << 0;
+  camera.SetTarget(&texture);
+  Frames();
+
+  Renderer renderer(engine);
+  renderer.SetScreenSize(8, 8);
+  renderer.Render();
+  const auto pixels = renderer.ReadPixels(texture);
+  ASSERT_EQ(pixels.size(), 32u * 16u * 4u);
+  const Rgb seen = At(pixels, 32, 8, 8), hidden = At(pixels, 32, 24, 8), edge = At(pixels, 32, 1, 8);
+  EXPECT_GT(seen.r, 80) << "the layer 0 box, lit by ambient light";
+  EXPECT_EQ(hidden.r, 0) << "the layer 5 box is not in the mask";
+  EXPECT_EQ(hidden.b, 255);
+  EXPECT_EQ(edge.b, 255) << "an orthographic view shows nothing beyond 2 m left";
+  // With no camera on the screen, it shows the default sky's horizon colour rather than what was there before.
+  const Rgb screen = At(renderer.ReadScreen(), 8, 4, 4);
+  const glm::vec3 horizon = Environment()._skyHorizon * 255.0f;
+  EXPECT_NEAR(screen.r, horizon.x, 2);
+  EXPECT_NEAR(screen.g, horizon.y, 2);
 }
 
 TEST_F(RenderTest, EffectivePropertiesAreTheMaterialsWithTheRenderersOnTop) {
