@@ -91,7 +91,9 @@ Program::Program(const std::string& shaderDir, const std::string& name, const st
     const std::string u = buffer;
     const GLint location = glGetUniformLocation(_id, buffer);
     _uniforms[u] = location;
-    if (u.rfind("u_", 0) == 0 && !IsRendererUniform(u)) _properties.push_back({u.substr(2), type, location});
+    if (u.rfind("u_", 0) != 0 || IsRendererUniform(u)) continue;
+    const std::string name = u.substr(2);
+    _properties.push_back({name, type, location, name.rfind("has_", 0) == 0 ? name.substr(4) : std::string()});
   }
 }
 

@@ -32,6 +32,7 @@ class Program {
     std::string name;  // without the "u_" prefix
     GLenum type;
     GLint location;
+    std::string flagsTexture;  // for "has_NAME": NAME, a texture whose presence it flags
   };
   const std::vector<Property>& Properties() const { return _properties; }
 

@@ -1,5 +1,7 @@
 #include "engine/render/mesh_filter.h"
 
+#include <atomic>
+
 DESCRIBE(engine::MeshFilter, engine::Component, FIELD(_shape), FIELD(_size), FIELD(_radius), FIELD(_segments));
 
 namespace engine {
@@ -35,8 +37,10 @@ const Mesh& MeshFilter::GetMesh() const {
 }
 
 void MeshFilter::SetMesh(std::shared_ptr<const Mesh> mesh) {
+  // A mesh made in code is its own: a serial number, unlike an address, is never reused.
+  static std::atomic<uint64_t> serial{0};
   _mesh = std::move(mesh);
-  _key = fmt::format("mesh@{}", static_cast<const void*>(_mesh.get()));
+  _key = fmt::format("mesh {}", ++serial);
 }
 
 void MeshFilter::SetShape(PrimitiveShape shape, glm::vec3 size, float radius) {

@@ -46,8 +46,8 @@ struct Item {
   gl::GpuMesh* mesh;
   std::string_view meshKey;  // equal for equal meshes
   Instance instance;
-  MaterialProperties properties;
-  bool ownGroup;  // overrides more than the colour: cannot share uniforms with others
+  const MaterialProperties* overrides;  // the renderer's, looked up before the material's
+  bool ownGroup;                        // overrides more than the colour: cannot share uniforms with others
   bool transparent;
   int layer;
   glm::vec3 centre;  // world bounding sphere
@@ -95,7 +95,11 @@ struct Renderer::Impl {
   std::unique_ptr<gl::RenderTarget> screen;
   std::unique_ptr<gl::ShadowMap> shadow;
   std::map<std::string, std::unique_ptr<gl::Program>> programs;  // null: failed, already logged
-  std::unordered_map<std::string, std::unique_ptr<gl::GpuMesh>> meshes;
+  struct MeshEntry {
+    std::unique_ptr<gl::GpuMesh> mesh;
+    uint64_t lastUsed;  // frame number
+  };
+  std::unordered_map<std::string, MeshEntry> meshes;
   std::unordered_map<std::string, std::unique_ptr<gl::Texture>> textures;  // null: failed, already logged
   std::vector<Ref<RenderTexture>> targets;                                 // those with device objects
   std::vector<RenderFeature*> features;
@@ -142,8 +146,9 @@ struct Renderer::Impl {
 
   gl::GpuMesh* MeshFor(const MeshFilter& filter) {
     auto& slot = meshes[filter.MeshKey()];
-    if (!slot) slot = std::make_unique<gl::GpuMesh>(filter.GetMesh(), instanceBuffer);
-    return slot.get();
+    if (!slot.mesh) slot.mesh = std::make_unique<gl::GpuMesh>(filter.GetMesh(), instanceBuffer);
+    slot.lastUsed = framesDrawn;
+    return slot.mesh.get();
   }
 
   gl::RenderTarget& TargetFor(RenderTexture& texture) {
@@ -202,12 +207,12 @@ struct Renderer::Impl {
     item.program = program;
     item.mesh = MeshFor(*filter);
     item.meshKey = filter->MeshKey();
-    item.properties = r.EffectiveProperties();
+    item.overrides = &r.Overrides();
     const MaterialProperties& own = r.Overrides();
     item.ownGroup =
         !own.Floats().empty() || !own.Textures().empty() || own.Colors().size() > (own.Color("color") ? 1u : 0u);
-    const glm::vec4* color = item.properties.Color("color");
-    item.instance = {r.GetTransform().LocalToWorld(), color ? *color : glm::vec4(1)};
+    const glm::vec4* color = own.Color("color");
+    item.instance = {r.GetTransform().LocalToWorld(), color ? *color : material->_color};
     item.transparent = material->HasKeyword("TRANSPARENT");
     item.layer = r.GetSceneObject().Layer();
     const glm::mat4& m = item.instance.model;
@@ -252,23 +257,29 @@ struct Renderer::Impl {
     ++calls;
   }
 
-  void ApplyProperties(const gl::Program& program, const MaterialProperties& props) {
+  /// Sets the program's material uniforms from the renderer's overrides, else the material's, else 0.
+  void ApplyProperties(const gl::Program& program, const Material& material, const MaterialProperties& overrides) {
+    const MaterialProperties& shared = material._properties;
+    auto texture = [&](const std::string& name) {
+      const std::string* path = overrides.Texture(name);
+      if (!path) path = shared.Texture(name);
+      return path ? TextureFor(*path) : nullptr;
+    };
     GLint unit = 1;  // unit 0 holds the shadow map
     for (const auto& p : program.Properties()) {
       switch (p.type) {
         case GL_FLOAT: {
-          float v = 0;
-          if (const float* f = props.Float(p.name)) {
-            v = *f;
-          } else if (p.name.rfind("has_", 0) == 0 && props.Texture(p.name.substr(4))) {
-            v = TextureFor(*props.Texture(p.name.substr(4))) ? 1.0f : 0.0f;
-          }
+          const float* f = overrides.Float(p.name);
+          if (!f) f = shared.Float(p.name);
+          float v = f ? *f : 0.0f;
+          if (!p.flagsTexture.empty()) v = texture(p.flagsTexture) ? 1.0f : 0.0f;
           glUniform1f(p.location, v);
           break;
         }
         case GL_FLOAT_VEC3:
         case GL_FLOAT_VEC4: {
-          const glm::vec4* c = props.Color(p.name);
+          const glm::vec4* c = overrides.Color(p.name);
+          if (!c) c = shared.Color(p.name);
           const glm::vec4 v = c ? *c : glm::vec4(0);
           if (p.type == GL_FLOAT_VEC3)
             glUniform3fv(p.location, 1, glm::value_ptr(v));
@@ -277,10 +288,9 @@ struct Renderer::Impl {
           break;
         }
         case GL_SAMPLER_2D: {
-          const std::string* path = props.Texture(p.name);
-          gl::Texture* texture = path ? TextureFor(*path) : nullptr;
+          gl::Texture* t = texture(p.name);
           glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
-          glBindTexture(GL_TEXTURE_2D, texture ? texture->id : 0);
+          glBindTexture(GL_TEXTURE_2D, t ? t->id : 0);
           glUniform1i(p.location, unit++);
           glActiveTexture(GL_TEXTURE0);
           break;
@@ -422,7 +432,7 @@ struct Renderer::Impl {
         SetSceneUniforms(*bound, viewProjection, shadowMatrix, eye, shadows);
       }
       SetFloat(*bound, "u_receiveShadows", first.renderer->ReceivesShadows() ? 1.0f : 0.0f);
-      ApplyProperties(*bound, first.properties);
+      ApplyProperties(*bound, *first.material, *first.overrides);
       instances.clear();
       for (const Item* i : group) instances.push_back(i->instance);
       DrawInstanced(*first.mesh, instances, calls);
@@ -518,6 +528,9 @@ void Renderer::Render() {
     d.screen->Resolve();
   }
   for (Camera* camera : d.cameras) d.DrawCamera(*camera, calls);
+  // Device meshes that nothing has drawn for a while go: meshes made in code may come and go each frame.
+  constexpr uint64_t kKeepFrames = 600;
+  std::erase_if(d.meshes, [&](const auto& e) { return e.second.lastUsed + kKeepFrames < d.framesDrawn; });
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   d.lastCalls = calls;
   ++d.stats.frames;
