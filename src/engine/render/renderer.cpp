@@ -56,6 +56,9 @@ struct Item {
 
 /// Items drawn in one instanced call share everything but their model matrix and colour.
 using GroupKey = std::tuple<gl::Program*, const Material*, std::string_view, bool, const MeshRenderer*>;
+GroupKey KeyOf(const Item& i) {
+  return {i.program, i.material, i.meshKey, i.renderer->ReceivesShadows(), i.ownGroup ? i.renderer : nullptr};
+}
 
 struct Frustum {
   glm::vec4 planes[6];
@@ -113,6 +116,9 @@ struct Renderer::Impl {
   // The frame's scene, gathered once for all cameras.
   std::vector<Camera*> cameras;
   std::vector<Item> items;
+  // Scratch lists kept from frame to frame, so that drawing allocates little.
+  std::vector<const Item*> visible, transparent;
+  std::vector<Instance> instances;
   const Light* sun = nullptr;
   const Environment defaults;
   const Environment* env = &defaults;
@@ -334,11 +340,18 @@ struct Renderer::Impl {
     glUseProgram(program->Id());
     SetMat4(*program, "u_viewProjection", sunMatrix);
     const Frustum frustum(sunMatrix);
-    std::map<gl::GpuMesh*, std::vector<Instance>> byMesh;
+    // Depth needs nothing but the mesh: one call for each mesh.
+    visible.clear();
     for (const Item& item : items)
       if (item.renderer->CastsShadows() && !item.transparent && frustum.Sees(item.centre, item.radius))
-        byMesh[item.mesh].push_back(item.instance);
-    for (auto& [mesh, instances] : byMesh) DrawInstanced(*mesh, instances, calls);
+        visible.push_back(&item);
+    std::sort(visible.begin(), visible.end(), [](const Item* a, const Item* b) { return a->mesh < b->mesh; });
+    for (size_t begin = 0, end; begin < visible.size(); begin = end) {
+      instances.clear();
+      for (end = begin; end < visible.size() && visible[end]->mesh == visible[begin]->mesh; ++end)
+        instances.push_back(visible[end]->instance);
+      DrawInstanced(*visible[begin]->mesh, instances, calls);
+    }
     glDisable(GL_POLYGON_OFFSET_FILL);
   }
 
@@ -410,22 +423,18 @@ struct Renderer::Impl {
     glBindTexture(GL_TEXTURE_2D, shadows ? shadow->depth : 0);
 
     const Frustum frustum(viewProjection);
-    std::map<GroupKey, std::vector<const Item*>> opaque;
-    std::vector<const Item*> transparent;
+    visible.clear();
+    transparent.clear();
     for (const Item& item : items) {
       if (!camera.SeesLayer(item.layer) || !frustum.Sees(item.centre, item.radius)) continue;
-      if (item.transparent) {
-        transparent.push_back(&item);
-      } else {
-        opaque[{item.program, item.material, item.meshKey, item.renderer->ReceivesShadows(),
-                item.ownGroup ? item.renderer : nullptr}]
-            .push_back(&item);
-      }
+      (item.transparent ? transparent : visible).push_back(&item);
     }
-    std::vector<Instance> instances;
+    // Sorted by what they share, so that each run of equal keys is one instanced call.
+    std::sort(visible.begin(), visible.end(), [](const Item* a, const Item* b) { return KeyOf(*a) < KeyOf(*b); });
     gl::Program* bound = nullptr;
-    auto drawGroup = [&](const std::vector<const Item*>& group) {
-      const Item& first = *group.front();
+    // Draws items [begin, end), which share everything but their instance data.
+    auto drawRun = [&](const Item* const* begin, const Item* const* end) {
+      const Item& first = **begin;
       if (first.program != bound) {
         bound = first.program;
         glUseProgram(bound->Id());
@@ -434,10 +443,13 @@ struct Renderer::Impl {
       SetFloat(*bound, "u_receiveShadows", first.renderer->ReceivesShadows() ? 1.0f : 0.0f);
       ApplyProperties(*bound, *first.material, *first.overrides);
       instances.clear();
-      for (const Item* i : group) instances.push_back(i->instance);
+      for (auto i = begin; i != end; ++i) instances.push_back((*i)->instance);
       DrawInstanced(*first.mesh, instances, calls);
     };
-    for (auto& [key, group] : opaque) drawGroup(group);
+    for (size_t begin = 0, end; begin < visible.size(); begin = end) {
+      for (end = begin + 1; end < visible.size() && KeyOf(*visible[end]) == KeyOf(*visible[begin]);) ++end;
+      drawRun(&visible[begin], visible.data() + end);
+    }
 
     ViewContext context{camera, view, projection, eye, target.width, target.height, calls};
     for (RenderFeature* f : features) f->DrawAfterOpaque(context);
@@ -449,7 +461,7 @@ struct Renderer::Impl {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const Item* item : transparent) drawGroup({item});
+    for (size_t i = 0; i < transparent.size(); ++i) drawRun(&transparent[i], &transparent[i] + 1);
     for (RenderFeature* f : features) f->DrawTransparent(context);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
