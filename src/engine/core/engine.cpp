@@ -1,5 +1,6 @@
 #include "engine/core/engine.h"
 
+#include "engine/canvas/canvas_system.h"
 #include "engine/content/catalogue.h"
 #include "engine/core/log.h"
 #include "engine/device/file_writer.h"
@@ -15,6 +16,7 @@ Engine::Engine(EngineOptions options) : random(options.seed), _options(std::move
   current = this;
   _files = std::make_unique<FileWriter>();
   _tweens = std::make_unique<Tweens>();
+  _canvas = std::make_unique<CanvasSystem>(_options.contentDir);
   _world = std::make_unique<World>();
   _catalogue = std::make_unique<Catalogue>(_options.contentDir);
 }
@@ -27,6 +29,7 @@ Engine::~Engine() {
   _tweens.reset();
   _catalogue.reset();
   _world.reset();
+  _canvas.reset();
   scheduler.Clear();
   _files.reset();
   current = _previous;
@@ -58,6 +61,7 @@ void Engine::Frame(double realSeconds) {
   onAnimate.Raise();
   _world->LateTick();
   onLate.Raise();
+  _canvas->Update();  // layout: after the late hooks and the cameras, before the end-of-frame waits
   scheduler.Pump(WaitPhase::EndOfFrame);
   onDraw.Raise();
   _world->ProcessDestroy();

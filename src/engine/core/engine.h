@@ -13,6 +13,7 @@ class World;
 class Catalogue;
 class FileWriter;
 class Tweens;
+class CanvasSystem;
 
 struct EngineOptions {
   uint64_t seed = 1;
@@ -67,6 +68,7 @@ class Engine {
   Catalogue& catalogue() { return *_catalogue; }
   FileWriter& files() { return *_files; }
   Tweens& tweens() { return *_tweens; }
+  CanvasSystem& canvas() { return *_canvas; }
 
  private:
   EngineOptions _options;
@@ -75,6 +77,7 @@ class Engine {
   std::unique_ptr<Catalogue> _catalogue;
   std::unique_ptr<FileWriter> _files;
   std::unique_ptr<Tweens> _tweens;
+  std::unique_ptr<CanvasSystem> _canvas;  // outlives the world, whose canvases leave it as they are disabled
   bool _paused = false;
   bool _quitRequested = false;
   bool _quitNotified = false;
