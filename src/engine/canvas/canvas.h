@@ -15,6 +15,7 @@ class Canvas final : public Component {
 
  public:
   RenderMode Mode() const { return _renderMode; }
+  void SetMode(RenderMode mode) { _renderMode = mode; }
   int SortOrder() const { return _sortOrder; }
   void SetSortOrder(int order) { _sortOrder = order; }
   float PlaneDistance() const { return _planeDistance; }
