@@ -91,34 +91,31 @@ void Image::Filled(DrawContext& c, const AtlasRegion& region, PixelRect r, glm::
     c.Quad({r.min + f0 * size, r.min + f1 * size}, region, f0, f1, colour);
     return;
   }
-  // Radial: a fan from the centre, swept from the origin's side; each point where the sweep crosses a corner or
-  // ends is where its ray leaves the rectangle.
-  const float start = std::numbers::pi_v<float> * (-0.5f + 0.5f * static_cast<float>(_fillOrigin));
-  const float sweep = 2 * std::numbers::pi_v<float> * amount * (_fillClockwise ? -1.0f : 1.0f);
-  const glm::vec2 centre = r.Center(), half = r.Size() * 0.5f;
-  auto edgePoint = [&](float angle) {
+  // Radial: a fan from the centre, swept from the origin's side. Angles are taken over the picture (a square in
+  // its own fractions), so the sweep reaches a corner at each eighth whatever the rectangle's shape.
+  const float pi = std::numbers::pi_v<float>;
+  const float start = pi * (-0.5f + 0.5f * static_cast<float>(_fillOrigin));
+  const float sweep = 2 * pi * amount * (_fillClockwise ? -1.0f : 1.0f);
+  auto edgePoint = [](float angle) {
     const glm::vec2 d(std::cos(angle), std::sin(angle));
-    const float t = std::min(std::abs(d.x) > 1e-6f ? half.x / std::abs(d.x) : INFINITY,
-                             std::abs(d.y) > 1e-6f ? half.y / std::abs(d.y) : INFINITY);
-    return centre + d * t;
+    return glm::vec2(0.5f) + d * (0.5f / std::max(std::abs(d.x), std::abs(d.y)));
   };
   std::vector<float> angles{start};
-  const float cornerAngles[] = {std::atan2(half.y, half.x), std::atan2(half.y, -half.x), std::atan2(-half.y, -half.x),
-                                std::atan2(-half.y, half.x)};
-  std::vector<float> crossings;
-  for (float a : cornerAngles)
-    for (int k = -2; k <= 2; ++k) {
-      const float t = (a + k * 2 * std::numbers::pi_v<float> - start) / sweep;
-      if (t > 0 && t < 1) crossings.push_back(t);
-    }
-  std::sort(crossings.begin(), crossings.end());
-  for (float t : crossings) angles.push_back(start + sweep * t);
+  for (int k = -8; k <= 8; ++k) {
+    const float t = (pi * (0.25f + 0.5f * static_cast<float>(k)) - start) / sweep;  // corners at 45 + 90k degrees
+    if (t > 0 && t < 1) angles.push_back(t);
+  }
+  std::sort(angles.begin() + 1, angles.end());
+  for (size_t i = 1; i < angles.size(); ++i) angles[i] = start + sweep * angles[i];
   angles.push_back(start + sweep);
   const glm::vec2 size = r.Size();
   for (size_t i = 0; i + 1 < angles.size(); ++i) {
-    const glm::vec2 p[] = {centre, edgePoint(angles[i]), edgePoint(angles[i + 1])};
-    glm::vec2 uv[3];
-    for (int k = 0; k < 3; ++k) uv[k] = RegionUv(region, (p[k] - r.min) / size);
+    const glm::vec2 f[] = {glm::vec2(0.5f), edgePoint(angles[i]), edgePoint(angles[i + 1])};
+    glm::vec2 p[3], uv[3];
+    for (int k = 0; k < 3; ++k) {
+      p[k] = r.min + f[k] * size;
+      uv[k] = RegionUv(region, f[k]);
+    }
     c.Polygon(p, uv, 3, region.page, colour);
   }
 }
