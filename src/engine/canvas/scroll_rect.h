@@ -29,6 +29,8 @@ class ScrollRect final : public Component {
   /// How far the content lies past the viewport's ends, per axis: what moving it by the result would undo.
   glm::vec2 Overshoot() const { return OffsetFor(glm::vec2(0)); }
 
+  void SetContent(Rect* content) { _content = Ref<Rect>(content); }
+  void SetViewport(Rect* viewport) { _viewport = Ref<Rect>(viewport); }
   void SetMovementType(MovementType m) { _movementType = m; }
   void SetAxes(bool horizontal, bool vertical) {
     _horizontal = horizontal;

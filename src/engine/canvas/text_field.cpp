@@ -39,6 +39,12 @@ void TextField::SetText(std::string text) {
   Changed();
 }
 
+void TextField::SetLabels(Label* text, Label* placeholder) {
+  _textLabel = Ref<Label>(text);
+  _placeholder = Ref<Label>(placeholder);
+  Show();
+}
+
 void TextField::Select() {
   if (IsActiveAndEnabled()) Engine::Current().canvas().Focus(this);
 }

@@ -23,6 +23,8 @@ class TextField final : public Graphic {
   /// The caret's place, in code points from the start.
   size_t Caret() const { return _caret; }
 
+  /// The label that shows the text and the one shown while it is empty (may be null).
+  void SetLabels(Label* text, Label* placeholder);
   void Select();
   void Deselect();
 
