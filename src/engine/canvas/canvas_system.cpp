@@ -133,7 +133,7 @@ struct CanvasSystem::Walk {
   std::optional<PixelRect> clip;
   bool blocks = true;
 
-  Walk Enter(const SceneObject& o, const Rect* rect) const {
+  Walk Enter(const SceneObject& o) const {
     Walk w = *this;
     if (const auto* g = Enabled<CanvasGroup>(o)) {
       w.alpha *= g->Alpha();
@@ -159,7 +159,7 @@ void CanvasSystem::Build(Canvas& canvas, CanvasDrawList& list) {
   auto visit = [&](auto& self, const SceneObject& o, const Rect* nearest, const Walk& parent) -> void {
     const Rect* rect = o.GetComponent<Rect>();
     if (!rect) rect = nearest;
-    const Walk w = parent.Enter(o, rect);
+    const Walk w = parent.Enter(o);
     if (w.alpha <= 0) return;
     if (rect) {
       for (auto* g : o.GetComponents<Graphic>()) {
@@ -201,7 +201,7 @@ std::vector<Component*> CanvasSystem::PickAll(glm::vec2 screenPixel) const {
     auto visit = [&](auto& self, const SceneObject& o, const Rect* nearest, const Walk& parent) -> void {
       const Rect* rect = o.GetComponent<Rect>();
       if (!rect) rect = nearest;
-      const Walk w = parent.Enter(o, rect);
+      const Walk w = parent.Enter(o);
       if (!w.blocks) return;
       if (rect && (!w.clip || w.clip->Contains(point))) {
         for (auto* g : o.GetComponents<Graphic>()) {

@@ -22,8 +22,8 @@ void DrawContext::Polygon(const glm::vec2* local, const glm::vec2* uv, size_t co
                           glm::vec4 colour) {
   colour.w *= alpha;
   if (colour.w <= 0 || count < 3) return;
-  CanvasVertex v[16];
-  count = std::min<size_t>(count, 16);
+  CanvasVertex v[8];  // graphics emit triangles and quads
+  if (count > std::size(v)) throw std::invalid_argument("a canvas polygon has at most 8 corners");
   PixelRect bounds{glm::vec2(INFINITY), glm::vec2(-INFINITY)};
   const glm::u8vec4 c = ToBytes(colour);
   for (size_t i = 0; i < count; ++i) {

@@ -28,6 +28,7 @@ class Image final : public Graphic {
   void SetFillMethod(FillMethod m) { _fillMethod = m; }
   void SetFillOrigin(FillOrigin o) { _fillOrigin = o; }
   void SetBorder(glm::vec4 b) { _border = b; }
+  void SetPreserveAspect(bool on) { _preserveAspect = on; }
 
   void Populate(DrawContext& context) override;
   float PreferredSize(int axis) const override;

@@ -28,8 +28,8 @@ class Label final : public Graphic {
   }
   void SetFont(std::string font) { _font = std::move(font); }
 
-  /// The text laid out in the current rectangle, as the last draw placed it (units of the rect, from its
-  /// bottom-left corner).
+  /// The text laid out in the current rectangle, glyphs rasterised at `rasterScale` screen pixels per unit
+  /// (positions in the rect's units, from its bottom-left corner).
   TextLayout Layout(float rasterScale) const;
   /// The size the text would be drawn at once best fit has run.
   float FittedSize(float rasterScale) const;

@@ -1,6 +1,7 @@
 #include "engine/canvas/scroll_rect.h"
 
 #include "engine/core/engine.h"
+#include "engine/scene/scene_object.h"
 
 DESCRIBE(engine::ScrollRect, engine::Component, FIELD(_content), FIELD(_viewport), FIELD(_horizontal), FIELD(_vertical),
          FIELD(_movementType), FIELD(_elasticity), FIELD(_inertia), FIELD(_decelerationRate));

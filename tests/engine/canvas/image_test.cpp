@@ -82,6 +82,17 @@ TEST_F(CanvasImage, ASlicedImageKeepsItsBordersAndStretchesItsMiddle) {
   EXPECT_EQ(small, glm::vec2(20, 32));
 }
 
+TEST_F(CanvasImage, PreservingAspectFitsThePictureInsideItsRect) {
+  auto& root = MakeCanvas();
+  auto& image = Picture(Box(root, "Icon", {0, 0}, {400, 200}), glm::vec4(1), "sprites/icon_star");
+  image.SetPreserveAspect(true);
+  Frames();
+  const auto& l = canvas().DrawLists().at(0);
+  ASSERT_EQ(l.vertices.size(), 4u);
+  EXPECT_EQ(l.vertices[0].position, glm::vec2(440, 860));  // a 200 x 200 square at the centre
+  EXPECT_EQ(l.vertices[2].position, glm::vec2(640, 1060));
+}
+
 TEST_F(CanvasImage, DrawingsAreRasterisedAtTheSizeTheyAreShown) {
   auto& sprites = canvas().GetSprites();
   EXPECT_EQ(sprites.NaturalSize("sprites/icon_star"), glm::vec2(96, 96));
