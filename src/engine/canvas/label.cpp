@@ -13,7 +13,16 @@ DESCRIBE(engine::Label, engine::Graphic, FIELD(_text), FIELD(_font), FIELD(_size
 
 namespace engine {
 
-TextLayout Label::LayoutAt(float size, glm::vec2 box, bool wrap, TextOverflow overflow, float rasterScale) const {
+const TextLayout& Label::LayoutAt(float size, glm::vec2 box, bool wrap, TextOverflow overflow,
+                                  float rasterScale) const {
+  LayoutKey key{_text, _font,      _colour,  size, rasterScale, _lineSpacing,
+                box,   _alignment, overflow, wrap, _richText,   _bold};
+  for (auto it = _layouts.begin(); it != _layouts.end(); ++it) {
+    if (it->first == key) {
+      std::rotate(it, it + 1, _layouts.end());
+      return _layouts.back().second;
+    }
+  }
   CanvasSystem& system = Engine::Current().canvas();
   TextSettings s;
   s.font = system.GetFonts().Find(_font);
@@ -23,7 +32,11 @@ TextLayout Label::LayoutAt(float size, glm::vec2 box, bool wrap, TextOverflow ov
   s.overflow = overflow;
   s.box = box;
   s.lineSpacing = _lineSpacing;
-  return LayoutText(system.GetFonts(), ParseRichText(_text, _colour, size, _bold, _richText), s);
+  constexpr size_t kKept = 6;
+  if (_layouts.size() >= kKept) _layouts.erase(_layouts.begin());
+  _layouts.emplace_back(std::move(key),
+                        LayoutText(system.GetFonts(), ParseRichText(_text, _colour, size, _bold, _richText), s));
+  return _layouts.back().second;
 }
 
 float Label::CanvasScale() const {

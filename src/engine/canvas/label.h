@@ -38,7 +38,7 @@ class Label final : public Graphic {
   float PreferredSize(int axis) const override;
 
  private:
-  TextLayout LayoutAt(float size, glm::vec2 box, bool wrap, TextOverflow overflow, float rasterScale) const;
+  const TextLayout& LayoutAt(float size, glm::vec2 box, bool wrap, TextOverflow overflow, float rasterScale) const;
   float CanvasScale() const;
 
   std::string _text;
@@ -52,6 +52,19 @@ class Label final : public Graphic {
   bool _bestFit = false;
   float _minSize = 10;
   float _lineSpacing = 1;
+
+  /// Everything a layout depends on: layout groups, best fit and drawing ask for the same few each frame.
+  struct LayoutKey {
+    std::string text, font;
+    glm::vec4 colour;
+    float size, rasterScale, lineSpacing;
+    glm::vec2 box;
+    Alignment alignment;
+    TextOverflow overflow;
+    bool wrap, rich, bold;
+    bool operator==(const LayoutKey&) const = default;
+  };
+  mutable std::vector<std::pair<LayoutKey, TextLayout>> _layouts;  // the most recent last
 };
 
 }  // namespace engine
