@@ -7,12 +7,13 @@
 DESCRIBE(engine::LayoutElement, engine::Component, FIELD(_ignoreLayout), FIELD(_minSize), FIELD(_preferredSize),
          FIELD(_flexibleSize));
 DESCRIBE(engine::LayoutController, engine::Component);
-DESCRIBE(engine::LayoutGroup, engine::LayoutController, FIELD(_padding), FIELD(_spacing), FIELD(_childAlignment));
-DESCRIBE(engine::LinearLayoutGroup, engine::LayoutGroup, FIELD(_controlChildWidth), FIELD(_controlChildHeight),
-         FIELD(_childForceExpandWidth), FIELD(_childForceExpandHeight));
+DESCRIBE(engine::LayoutGroup, engine::LayoutController, FIELD(_padding), FIELD(_childAlignment));
+DESCRIBE(engine::LinearLayoutGroup, engine::LayoutGroup, FIELD(_spacing), FIELD(_controlChildWidth),
+         FIELD(_controlChildHeight), FIELD(_childForceExpandWidth), FIELD(_childForceExpandHeight));
 DESCRIBE(engine::HorizontalLayoutGroup, engine::LinearLayoutGroup);
 DESCRIBE(engine::VerticalLayoutGroup, engine::LinearLayoutGroup);
-DESCRIBE(engine::GridLayoutGroup, engine::LayoutGroup, FIELD(_cellSize), FIELD(_constraint), FIELD(_constraintCount));
+DESCRIBE(engine::GridLayoutGroup, engine::LayoutGroup, FIELD(_cellSize), FIELD(_spacing), FIELD(_constraint),
+         FIELD(_constraintCount));
 DESCRIBE(engine::ContentSizeFitter, engine::LayoutController, FIELD(_horizontalFit), FIELD(_verticalFit));
 
 namespace engine {
@@ -62,7 +63,7 @@ void LinearLayoutGroup::CalculateLayout(int axis) {
     if (!Controls(axis)) c.min = c.preferred = children[i]->Size()[axis];
     if (Expands(axis)) c.flexible = std::max(c.flexible, 1.0f);
     if (main) {
-      const float gap = i == 0 ? 0 : _spacing.x;
+      const float gap = i == 0 ? 0 : _spacing;
       total.min += c.min + gap;
       total.preferred += c.preferred + gap;
       total.flexible += c.flexible;
@@ -99,7 +100,7 @@ void LinearLayoutGroup::Arrange(int axis) {
     preferred += sizes.back();
     flexible += Controls(axis) || Expands(axis) ? c.flexible : 0;
   }
-  const float gaps = children.empty() ? 0 : _spacing.x * static_cast<float>(children.size() - 1);
+  const float gaps = children.empty() ? 0 : _spacing * static_cast<float>(children.size() - 1);
   const float spare = inner - preferred - gaps;
   float pos = PaddingStart(axis);
   if (spare > 0 && flexible > 0) {
@@ -118,7 +119,7 @@ void LinearLayoutGroup::Arrange(int axis) {
                          : 0;
   for (size_t i = 0; i < children.size(); ++i) {
     children[i]->SetInsetAndSize(axis, pos + step * 0.5f, sizes[i]);
-    pos += sizes[i] + step + _spacing.x;
+    pos += sizes[i] + step + _spacing;
   }
 }
 

@@ -65,10 +65,8 @@ class LayoutGroup : public LayoutController {
  public:
   LayoutSizes Sizes(int axis) const override { return _sizes[axis]; }
   void SetPadding(glm::vec4 leftRightTopBottom) { _padding = leftRightTopBottom; }
-  void SetSpacing(float s) { _spacing = glm::vec2(s); }
   void SetChildAlignment(Alignment a) { _childAlignment = a; }
   glm::vec4 PaddingLRTB() const { return _padding; }
-  glm::vec2 Spacing() const { return _spacing; }
 
  protected:
   LayoutGroup() = default;
@@ -81,7 +79,6 @@ class LayoutGroup : public LayoutController {
   }
 
   glm::vec4 _padding{0};  // left, right, top, bottom
-  glm::vec2 _spacing{0};  // between children; linear groups use x
   Alignment _childAlignment = Alignment::UpperLeft;
   LayoutSizes _sizes[2];
 };
@@ -94,6 +91,8 @@ class LinearLayoutGroup : public LayoutGroup {
   void CalculateLayout(int axis) override;
   void SetLayoutHorizontal() override { Arrange(0); }
   void SetLayoutVertical() override { Arrange(1); }
+  float Spacing() const { return _spacing; }
+  void SetSpacing(float s) { _spacing = s; }
   void SetControlChildSize(bool width, bool height) {
     _controlChildWidth = width;
     _controlChildHeight = height;
@@ -109,6 +108,7 @@ class LinearLayoutGroup : public LayoutGroup {
   bool Controls(int axis) const { return axis == 0 ? _controlChildWidth : _controlChildHeight; }
   bool Expands(int axis) const { return axis == 0 ? _childForceExpandWidth : _childForceExpandHeight; }
 
+  float _spacing = 0;  // between neighbours, reference pixels
   bool _controlChildWidth = false;
   bool _controlChildHeight = false;
   bool _childForceExpandWidth = false;
@@ -142,6 +142,8 @@ class GridLayoutGroup final : public LayoutGroup {
   void CalculateLayout(int axis) override;
   void SetLayoutHorizontal() override { Arrange(0); }
   void SetLayoutVertical() override { Arrange(1); }
+  glm::vec2 Spacing() const { return _spacing; }
+  void SetSpacing(glm::vec2 s) { _spacing = s; }
   glm::vec2 CellSize() const { return _cellSize; }
   void SetCellSize(glm::vec2 s) { _cellSize = s; }
   GridConstraint Constraint() const { return _constraint; }
@@ -157,6 +159,7 @@ class GridLayoutGroup final : public LayoutGroup {
   glm::ivec2 Cells(size_t count) const;
 
   glm::vec2 _cellSize{100};
+  glm::vec2 _spacing{0};  // between columns (x) and rows (y)
   GridConstraint _constraint = GridConstraint::Flexible;
   int _constraintCount = 2;
 };

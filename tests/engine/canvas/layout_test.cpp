@@ -116,7 +116,7 @@ TEST_F(CanvasLayout, GridFillsRowsAndAFitterSizesItsParentToTheGrid) {
   auto& grid = Element(root, "Grid", {0, 1}, {0, 1}, {0, 0}, {0, 0}, {0, 1});
   auto& g = grid.AddComponent<engine::GridLayoutGroup>();
   g.SetCellSize({100, 100});
-  g.SetSpacing(10);
+  g.SetSpacing({10, 10});
   g.SetPadding({5, 5, 5, 5});
   g.SetConstraint(engine::GridConstraint::FixedColumnCount, 3);
   grid.AddComponent<engine::ContentSizeFitter>().SetFit(engine::FitMode::PreferredSize, engine::FitMode::PreferredSize);
