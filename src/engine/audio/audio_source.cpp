@@ -25,9 +25,10 @@ AudioSource::~AudioSource() {
 }
 
 void AudioSource::SetClip(AudioClip* clip) {
-  if (clip == _clip.Get()) return;
+  if (clip == _clip.Get() && (!clip || clip->Data() == _clipData)) return;
   Stop();
   _clip = clip;
+  _clipData = clip ? clip->Data() : nullptr;
 }
 
 void AudioSource::SetVolume(float volume) { _volume = std::clamp(volume, 0.0f, 1.0f); }
@@ -35,8 +36,9 @@ void AudioSource::SetPitch(float pitch) { _pitch = std::max(pitch, 0.0f); }
 void AudioSource::SetSpatialBlend(float blend) { _spatialBlend = std::clamp(blend, 0.0f, 1.0f); }
 
 void AudioSource::Play() {
-  if (!_clip) return;
-  _main.data = _clip->Data();
+  if (!_clipData && _clip) _clipData = _clip->Data();  // a clip set in content
+  if (!_clipData) return;
+  _main.data = _clipData;
   _main.time = 0;
   _main.gain = 1;
   _main.startFrame = FrameNow();
@@ -83,7 +85,7 @@ void AudioSource::SetTime(double seconds) {
 }
 
 void AudioSource::Enable() {
-  if (_playOnAwake && _clip) Play();
+  if (_playOnAwake && (_clip || _clipData)) Play();
 }
 
 void AudioSource::Disable() { Stop(); }

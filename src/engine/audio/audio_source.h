@@ -19,7 +19,8 @@ class AudioSource final : public Component {
   ~AudioSource() override;
 
   AudioClip* Clip() const { return _clip.Get(); }
-  /// Changing the clip stops the source.
+  /// Changing the clip stops the source. The source keeps the clip's sound, so it still plays after the clip asset
+  /// is unloaded.
   void SetClip(AudioClip* clip);
   /// From 0 to 1.
   float Volume() const { return _volume; }
@@ -79,6 +80,7 @@ class AudioSource final : public Component {
   void StopVoice(Voice& voice) const;
 
   Ref<AudioClip> _clip;
+  std::shared_ptr<const ClipData> _clipData;  // the sound of the clip last set
   float _volume = 1;
   float _pitch = 1;
   bool _loop = false;

@@ -103,6 +103,8 @@ TEST_F(AudioSourceTest, ASoundOutlivesItsUnloadedClip) {
   Frames(10);
   clip.reset();
   EXPECT_EQ(FramesUntilStopped(60), 50);
+  source->Play();  // the source still holds the sound of the clip it was given
+  EXPECT_TRUE(source->IsPlaying());
 }
 
 /// The game's own sounds, rendered by the build from the recipes under content/sounds/.
