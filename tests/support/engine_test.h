@@ -76,6 +76,7 @@ class EngineTest : public ::testing::Test {
   explicit EngineTest(std::string contentDir)
       : engine({.seed = 1, .contentDir = contentDir.empty() ? folder.Content() : contentDir, .dataDir = folder.Data()}),
         dataDir(folder.Data()) {
+    engine.catalogue().SetGeneratedDir(DUEL_BUILD_DIR);
     engine::Log::ResetCounts();
   }
 

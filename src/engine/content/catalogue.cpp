@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/core/engine.h"
 #include "engine/core/injection.h"
 #include "engine/core/log.h"
@@ -168,6 +169,14 @@ UntilWait Operation::Wait() const {
 
 Catalogue::Catalogue(std::string contentDir) : _contentDir(std::move(contentDir)) {}
 
+namespace {
+bool IsSound(const std::string& id) { return id.rfind(AudioClip::kFolder, 0) == 0; }
+}  // namespace
+
+std::string Catalogue::GeneratedPathOf(const std::string& id) const {
+  return (fs::path(_generatedDir) / (id + ".wav")).string();
+}
+
 Catalogue::~Catalogue() { _assets.clear(); }
 
 std::string Catalogue::PathOf(const std::string& id) const {
@@ -181,6 +190,7 @@ std::string Catalogue::PathOf(const std::string& id) const {
 
 bool Catalogue::Exists(const std::string& id) const {
   if (id.empty() || id.find("..") != std::string::npos || id.front() == '/') return false;
+  if (IsSound(id)) return !_generatedDir.empty() && fs::exists(GeneratedPathOf(id));
   return fs::exists(PathOf(id));
 }
 
@@ -281,6 +291,7 @@ Asset& Catalogue::LoadNow(const std::string& id) {
     std::vector<std::string>& l;
     ~Pop() { l.pop_back(); }
   } pop{_loading};
+  if (IsSound(id)) return LoadSound(id);
   Json json = ReadJson(id);
   if (json.is_object() && !json.contains("$type")) return LoadTemplate(id, std::move(json));
   ReadContext ctx(ReadContext::Mode::Content, PathOf(id));
@@ -307,6 +318,18 @@ Asset& Catalogue::LoadTemplate(const std::string& id, Json json) {
   t->_description = std::make_shared<const Json>(Resolve(json, PathOf(id), 0));
   Template& ref = *t;
   _assets.emplace(id, std::move(t));
+  return ref;
+}
+
+Asset& Catalogue::LoadSound(const std::string& id) {
+  if (!Exists(id)) throw ReadError(fmt::format("{}: no such sound; the synth target generates it", id));
+  const std::string path = GeneratedPathOf(id);
+  auto bytes = FileWriter::Read(path);
+  if (!bytes) throw ReadError(fmt::format("{}: cannot be read", path));
+  std::unique_ptr<AudioClip> clip = AudioClip::FromWav(*bytes, path);
+  clip->_id = id;
+  Asset& ref = *clip;
+  _assets.emplace(id, std::move(clip));
   return ref;
 }
 

@@ -43,12 +43,15 @@ using OperationPtr = std::shared_ptr<Operation>;
 
 /// Loads content by id: configuration assets, templates and scenes, all JSON with comments. Loading is strict: an
 /// unknown class or field, a wrong type or a dangling reference is an error that names the file and the place.
+/// Sounds (ids under "sounds/") are read from the WAV files that the build generates from their recipes.
 class Catalogue {
  public:
   explicit Catalogue(std::string contentDir);
   ~Catalogue();
 
   const std::string& ContentDir() const { return _contentDir; }
+  /// Where the build writes generated content (synthesised sounds); none by default.
+  void SetGeneratedDir(std::string dir) { _generatedDir = std::move(dir); }
   bool Exists(const std::string& id) const;
 
   /// Loads an asset now (configuration or template); throws ReadError on bad content.
@@ -92,11 +95,14 @@ class Catalogue {
 
  private:
   Asset& LoadTemplate(const std::string& id, Json json);
+  Asset& LoadSound(const std::string& id);
+  std::string GeneratedPathOf(const std::string& id) const;
   Json Resolve(const Json& description, const std::string& file, int depth);
   OperationPtr Finish(std::function<void(Operation&)> work, int frames = 1);
   std::vector<Json> ReadScene(const std::string& id);
 
   std::string _contentDir;
+  std::string _generatedDir;
   std::map<std::string, std::unique_ptr<Asset>> _assets;
   std::vector<std::string> _loading;  // ids being loaded, to catch cycles
   struct Pending {

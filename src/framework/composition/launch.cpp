@@ -41,6 +41,8 @@ engine::EngineOptions MakeEngineOptions(const LaunchOptions& launch, const char*
 }
 
 void StartGame(engine::Engine& engine, const LaunchOptions& launch) {
+  // The build writes generated content (the synthesised sounds) beside the content folder's link.
+  engine.catalogue().SetGeneratedDir(fs::path(engine.Options().contentDir).parent_path().string());
   const std::string id = "scenes/" + (launch.scene.empty() ? std::string("first") : launch.scene);
   if (!engine.catalogue().Exists(id)) throw std::runtime_error(fmt::format("no scene named \"{}\"", launch.scene));
   engine.catalogue().LoadScene(id, false);

@@ -1,0 +1,110 @@
+#include "presentation/audio/single_audio_player.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "framework/assets/assets_manager.h"
+#include "presentation/audio/audio_manager.h"
+
+namespace game {
+
+engine::Async<> SingleAudioPlayer::Play() {
+  if (_audioData && !_singleAudioData) _singleAudioData = std::dynamic_pointer_cast<SingleAudioData>(_audioData);
+  std::shared_ptr<SingleAudioData> data = _singleAudioData;
+  if (!data) {
+    engine::Log::Warning("[SingleAudioPlayer] No sound under the key \"{}\"", _key);
+    co_return;
+  }
+  if (!_audioClip) co_await LoadClip(data);
+  if (_isPlayed) Stop();
+  _isPlayed = true;
+  _isPaused = false;
+  engine::AudioSource* source = _audioSource.Get();
+  if (!source) co_return;
+  source->SetClip(_audioClip.Get());
+  if (data->FadeInTime() > 0) {
+    RenewFade();
+    FadeIn(data, _fadeCancellationSource.Token());
+  } else {
+    source->SetVolume(data->Volume());
+  }
+  source->SetPitch(PitchOf(*data));
+  source->SetLoop(data->Loop());
+  source->Play();
+  while (IsSounding()) co_await engine::NextFrame();
+  _isPlayed = false;
+}
+
+engine::Async<> SingleAudioPlayer::Stop() {
+  if (!_isPlayed) co_return;
+  _isPlayed = false;
+  RenewFade();
+  std::shared_ptr<SingleAudioData> data = _singleAudioData;
+  if (data && data->FadeOutTime() > 0) {
+    if (!co_await FadeOut(data, _fadeCancellationSource.Token())) co_return;
+  }
+  if (engine::AudioSource* source = _audioSource.Get()) source->Stop();
+}
+
+void SingleAudioPlayer::SetKey(const std::string& key) {
+  _key = key;
+  _audioData = _audioManager ? _audioManager->GetAudioData(key) : nullptr;
+  _singleAudioData = std::dynamic_pointer_cast<SingleAudioData>(_audioData);
+  if (_singleAudioData) LoadClip(_singleAudioData);
+}
+
+void SingleAudioPlayer::HandleDisable() {
+  AudioPlayer::HandleDisable();
+  if (_singleAudioData && !_singleAudioData->Reusable() && _assetsManager)
+    _assetsManager->RevokeAsset(_singleAudioData->AudioClipContract());
+}
+
+engine::Async<> SingleAudioPlayer::LoadClip(std::shared_ptr<SingleAudioData> data) {
+  // Queued, so that the next scene-group load revokes it.
+  _assetsManager->EnqueueContract(data->AudioClipContract());
+  _audioClip = co_await _assetsManager->GetAsset<engine::AudioClip>(data->AudioClipContract());
+}
+
+engine::Async<> SingleAudioPlayer::FadeIn(std::shared_ptr<SingleAudioData> data, engine::CancelToken token) {
+  const float duration = data->FadeInTime();
+  float elapsed = 0;
+  try {
+    while (_audioSource && elapsed < duration && _isPlayed) {
+      _audioSource->SetVolume(data->Volume() * data->FadeInCurve().Evaluate(elapsed / duration));
+      elapsed += engine::Engine::Current().time.DeltaTime();
+      co_await engine::NextFrame(token);
+    }
+  } catch (const engine::Cancelled&) {
+  }
+}
+
+engine::Async<bool> SingleAudioPlayer::FadeOut(std::shared_ptr<SingleAudioData> data, engine::CancelToken token) {
+  const float duration = data->FadeOutTime();
+  float elapsed = 0;
+  bool finished = true;
+  try {
+    while (_audioSource && elapsed < duration && !_isPlayed) {
+      _audioSource->SetVolume(data->Volume() * data->FadeOutCurve().Evaluate(elapsed / duration));
+      elapsed += engine::Engine::Current().time.DeltaTime();
+      co_await engine::NextFrame(token);
+    }
+  } catch (const engine::Cancelled&) {
+    finished = false;
+  }
+  if (_audioSource) _audioSource->SetVolume(0);
+  co_return finished;
+}
+
+void SingleAudioPlayer::RenewFade() {
+  _fadeCancellationSource.Cancel();
+  _fadeCancellationSource = engine::CancelSource();
+}
+
+engine::Async<> AutoSingleAudioPlayer::PlayWhenConstructed() {
+  while (!_isConstructed) co_await engine::NextFrame();
+  Play();
+}
+
+}  // namespace game
+
+DESCRIBE(game::SingleAudioPlayer, game::AudioPlayer, NAMESPACE("Implementations.Audio"));
+DESCRIBE(game::AutoSingleAudioPlayer, game::SingleAudioPlayer, NAMESPACE("Implementations.Audio"));

@@ -1,0 +1,42 @@
+#pragma once
+#include "engine/core/cancel.h"
+#include "presentation/audio/audio_player.h"
+
+namespace game {
+
+/// Plays one keyed sound with its fades and pitch; the clip is loaded on first use.
+class SingleAudioPlayer : public AudioPlayer {
+  DESCRIBED(SingleAudioPlayer);
+
+ public:
+  engine::Async<> Play() override;
+  engine::Async<> Stop() override;
+  /// Switches to another key at once; the new clip finishes loading in the background.
+  void SetKey(const std::string& key) override;
+
+ protected:
+  void HandleDisable() override;
+
+ private:
+  engine::Async<> LoadClip(std::shared_ptr<SingleAudioData> data);
+  engine::Async<> FadeIn(std::shared_ptr<SingleAudioData> data, engine::CancelToken token);
+  /// False when the fade was cancelled.
+  engine::Async<bool> FadeOut(std::shared_ptr<SingleAudioData> data, engine::CancelToken token);
+  /// Cancels the running fade and gives the next one a fresh source.
+  void RenewFade();
+
+  std::shared_ptr<SingleAudioData> _singleAudioData;
+  engine::Ref<engine::AudioClip> _audioClip;  // empties when the asset service unloads the clip
+  engine::CancelSource _fadeCancellationSource;
+};
+
+/// Plays its sound each time it is enabled, once it has been injected.
+class AutoSingleAudioPlayer final : public SingleAudioPlayer {
+  DESCRIBED(AutoSingleAudioPlayer);
+
+ private:
+  void Enable() override { PlayWhenConstructed(); }
+  engine::Async<> PlayWhenConstructed();
+};
+
+}  // namespace game

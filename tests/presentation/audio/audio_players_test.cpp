@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "engine/core/injection.h"
+#include "engine/scene/scene_object.h"
+#include "framework/assets/assets_manager.h"
+#include "framework/assets/assets_service.h"
+#include "framework/assets/catalog_load_provider.h"
+#include "presentation/audio/audio_manager.h"
+#include "presentation/audio/playlist_audio_player.h"
+#include "presentation/audio/single_audio_player.h"
+#include "support/engine_test.h"
+
+namespace {
+
+/// Players over a small configuration of the game's generated sounds: "ui_click" lasts 0.09 s, "reload" 0.55 s.
+class AudioPlayersTest : public EngineTest {
+ protected:
+  AudioPlayersTest() {
+    folder.WriteContent("configs/audio", R"({
+      "$type": "AudioConfig",
+      "_audioDatas": [
+        { "Key": "Click", "Value": { "$type": "SingleAudioData", "_audioClipContract": { "$type": "AudioClipLoadContract", "_assetReference": "sounds/ui_click" }, "_volume": 0.5 } },
+        { "Key": "Reload", "Value": { "$type": "SingleAudioData", "_audioClipContract": { "$type": "AudioClipLoadContract", "_assetReference": "sounds/reload" }, "_volume": 0.8, "_fadeInTime": 0.2, "_fadeOutTime": 0.1, "_reusable": true } },
+        { "Key": "Voice", "Value": { "$type": "SingleAudioData", "_audioClipContract": { "$type": "AudioClipLoadContract", "_assetReference": "sounds/ui_click" }, "_randomPitch": true, "_pitch": 1.5, "_pitchAmplitude": 0.25 } },
+        { "Key": "List", "Value": { "$type": "PlaylistAudioData", "_keys": ["Click", "Reload", "Voice"] } },
+        { "Key": "Looped", "Value": { "$type": "PlaylistAudioData", "_keys": ["Click", "Reload", "Voice"], "_loop": true } },
+        { "Key": "Shuffled", "Value": { "$type": "PlaylistAudioData", "_keys": ["Click", "Reload", "Voice"], "_loop": true, "_randomSequence": true } },
+        { "Key": "Repeat", "Value": { "$type": "PlaylistAudioData", "_keys": ["Voice"], "_loop": true, "_autoPlayNext": true } },
+        { "Key": "Empty", "Value": { "$type": "PlaylistAudioData" } }
+      ]
+    })");
+    auto& config = engine.catalogue().LoadNow<game::AudioConfig>("configs/audio");
+    audioManager.Construct(config);
+    assetsManager.Construct(service);
+    container.RegisterInstance(&audioManager);
+    container.RegisterInstance(&assetsManager);
+    container.Build();
+    world().injector = &container;
+  }
+  // The speakers go before the services they were given.
+  ~AudioPlayersTest() override {
+    world().Clear();
+    world().injector = nullptr;
+  }
+
+  /// A speaker with a source and a player of class `Player` bound to `key`, injected and started.
+  template <typename Player>
+  Player& Speaker(const std::string& key) {
+    const std::string id = "templates/" + key + engine::TypeOf<Player>().Name();
+    folder.WriteContent(id, fmt::format(R"({{ "name": "Speaker", "components": [
+      {{ "$type": "AudioSource", "_playOnAwake": false }},
+      {{ "$type": "{}", "_audioSource": ".", "_key": "{}" }} ] }})",
+                                        engine::TypeOf<Player>().Name(), key));
+    // Made under an inactive holder, so injection runs before any hook.
+    auto& holder = world().CreateObject("Holder");
+    holder.SetActive(false);
+    auto& made = engine.catalogue().Instantiate(engine.catalogue().LoadNow<engine::Template>(id), &holder);
+    container.Inject(*made.GetComponent<Player>());
+    holder.SetActive(true);
+    return *made.GetComponent<Player>();
+  }
+  /// Frames until the task ends, at most `limit`; -1 when it did not.
+  int FramesUntilDone(const engine::Async<>& task, int limit = 120) {
+    for (int i = 0; i <= limit; ++i) {
+      if (task.IsDone()) return i;
+      Frames();
+    }
+    return -1;
+  }
+  /// The clip each play of a playlist used, by key, for `plays` plays.
+  std::vector<std::string> PlayedClips(game::PlaylistAudioPlayer& player, int plays) {
+    std::vector<std::string> clips;
+    for (int i = 0; i < plays; ++i) {
+      auto task = player.Play();
+      Frames(2);
+      if (!player.IsPlayed()) {
+        clips.push_back("-");
+        continue;
+      }
+      // Entries are told apart by volume: a clip that is not reusable is unloaded as soon as the source has it.
+      EXPECT_TRUE(player.Source()->IsPlaying());
+      const float volume = player.Source()->Volume();
+      clips.push_back(volume == 0.5f ? "Click" : volume == 0.8f ? "Reload" : "Voice");
+      player.Stop();
+      Frames();
+    }
+    return clips;
+  }
+
+  game::CatalogLoadProvider* provider = nullptr;
+  game::AssetsService service{{std::make_shared<game::CatalogLoadProvider>()}};
+  game::AssetsManager assetsManager;
+  game::AudioManager audioManager;
+  engine::Container container;
+};
+
+TEST_F(AudioPlayersTest, ASingleSoundPlaysAtItsVolumeUntilItsClipEnds) {
+  auto& player = Speaker<game::SingleAudioPlayer>("Click");
+  auto play = player.Play();
+  const int frames = FramesUntilDone(play);
+  // Loading takes a frame or two; 0.09 s of clip takes six frames more.
+  EXPECT_GE(frames, 6);
+  EXPECT_LE(frames, 10);
+  EXPECT_FLOAT_EQ(player.Source()->Volume(), 0.5f);
+  EXPECT_FALSE(player.Source()->IsPlaying());
+  EXPECT_FALSE(player.IsPlayed());
+  EXPECT_EQ(assetsManager.QueuedCount(), 1u);  // revoked with the next scene group
+}
+
+TEST_F(AudioPlayersTest, FadesFollowTheirCurvesAndStopWaitsForTheFadeOut) {
+  auto& player = Speaker<game::SingleAudioPlayer>("Reload");
+  player.Play();
+  Frames(3);
+  ASSERT_TRUE(player.IsPlayed());
+  std::vector<float> volumes;
+  for (int i = 0; i < 14; ++i) {
+    volumes.push_back(player.Source()->Volume());
+    Frames();
+  }
+  int rises = 0;
+  for (size_t i = 1; i < volumes.size(); ++i) {
+    EXPECT_GE(volumes[i], volumes[i - 1]) << i;
+    rises += volumes[i] > volumes[i - 1];
+  }
+  EXPECT_GE(rises, 8);
+  EXPECT_LT(volumes.back(), 0.8f);  // the curve's end is never applied
+  EXPECT_GT(volumes.back(), 0.7f);
+
+  auto stop = player.Stop();
+  EXPECT_FALSE(player.IsPlayed());
+  Frames(3);
+  EXPECT_TRUE(player.Source()->IsPlaying());  // still fading out
+  EXPECT_LT(player.Source()->Volume(), 0.8f);
+  EXPECT_LE(FramesUntilDone(stop, 10), 5);
+  EXPECT_EQ(player.Source()->Volume(), 0);
+  EXPECT_FALSE(player.Source()->IsPlaying());
+}
+
+TEST_F(AudioPlayersTest, PlayRestartsStopAndResumeActOnlyOnAPlay) {
+  auto& player = Speaker<game::SingleAudioPlayer>("Click");
+  EXPECT_TRUE(player.Stop().IsDone());  // idle: nothing to stop
+  player.Play();
+  Frames(4);
+  ASSERT_TRUE(player.Source()->IsPlaying());
+  const double before = player.Source()->Time();
+  EXPECT_GT(before, 0);
+  player.Play();
+  EXPECT_EQ(player.Source()->Time(), 0);
+  EXPECT_TRUE(player.Source()->IsPlaying());
+
+  player.Pause();
+  EXPECT_TRUE(player.IsPaused());
+  Frames(20);
+  EXPECT_TRUE(player.IsPlayed());  // a paused play goes on
+  player.Resume();
+  EXPECT_TRUE(player.Source()->IsPlaying());
+  EXPECT_TRUE(player.Stop().IsDone());
+  player.Resume();
+  EXPECT_FALSE(player.Source()->IsPlaying());
+}
+
+TEST_F(AudioPlayersTest, DisablingRevokesAClipThatIsNotReusable) {
+  auto& player = Speaker<game::SingleAudioPlayer>("Click");
+  auto play = player.Play();
+  Frames(3);
+  ASSERT_TRUE(engine.catalogue().IsLoaded("sounds/ui_click"));
+  player.SetEnabled(false);
+  EXPECT_FALSE(engine.catalogue().IsLoaded("sounds/ui_click"));
+  EXPECT_FALSE(player.Source()->IsPlaying());
+  player.SetEnabled(true);
+  auto again = player.Play();  // loads the clip anew
+  Frames(3);
+  EXPECT_TRUE(player.Source()->IsPlaying());
+}
+
+TEST_F(AudioPlayersTest, AKeyWithoutASoundPlaysNothing) {
+  auto& player = Speaker<game::SingleAudioPlayer>("Missing");
+  EXPECT_TRUE(player.IsConstructed());
+  EXPECT_TRUE(player.Play().IsDone());
+  EXPECT_EQ(engine::Log::ErrorCount(), 0);
+  player.SetKey("Reload");
+  EXPECT_EQ(player.Key(), "Reload");
+  auto play = player.Play();
+  Frames(3);
+  EXPECT_TRUE(player.Source()->IsPlaying());
+}
+
+TEST_F(AudioPlayersTest, PlaylistsPlayInOrderLoopAndShuffle) {
+  const std::string c = "Click", r = "Reload", v = "Voice";
+  EXPECT_EQ(PlayedClips(Speaker<game::PlaylistAudioPlayer>("List"), 5), (std::vector<std::string>{c, r, v, "-", "-"}));
+  EXPECT_EQ(PlayedClips(Speaker<game::PlaylistAudioPlayer>("Looped"), 6), (std::vector<std::string>{c, r, v, c, r, v}));
+  EXPECT_EQ(PlayedClips(Speaker<game::PlaylistAudioPlayer>("Empty"), 2), (std::vector<std::string>{"-", "-"}));
+
+  auto& shuffled = Speaker<game::PlaylistAudioPlayer>("Shuffled");
+  std::set<std::vector<int>> passes;
+  for (int pass = 0; pass < 8; ++pass) {
+    PlayedClips(shuffled, 3);
+    std::vector<int> order = shuffled.KeysOrder();
+    std::vector<int> sorted = order;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, (std::vector<int>{0, 1, 2}));
+    passes.insert(order);
+  }
+  EXPECT_GT(passes.size(), 1u);  // a new permutation each pass
+}
+
+TEST_F(AudioPlayersTest, APlaylistIgnoresPlayWhilePlayingAndRepeatsWithNewPitches) {
+  auto& player = Speaker<game::PlaylistAudioPlayer>("Repeat");
+  player.Play();
+  Frames(2);
+  ASSERT_TRUE(player.IsPlayed());
+  EXPECT_TRUE(player.Play().IsDone());  // refused: a track is in progress
+  std::set<float> pitches;
+  for (int i = 0; i < 60; ++i) {
+    pitches.insert(player.Source()->Pitch());
+    EXPECT_GE(player.Source()->Pitch(), 1.25f);
+    EXPECT_LE(player.Source()->Pitch(), 1.75f);
+    Frames();
+  }
+  EXPECT_GT(pitches.size(), 2u);
+  EXPECT_THROW(player.SetKey("Click"), std::logic_error);
+}
+
+}  // namespace
