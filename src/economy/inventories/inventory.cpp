@@ -11,7 +11,7 @@ std::shared_ptr<IAttribute> CapacityAttribute::CopyInstance() const {
 }
 
 void Inventory::Construct(InventoriesManager& inventoriesManager) {
-  _inventoriesManager = &inventoriesManager;
+  _inventoriesManager = engine::Ref<InventoriesManager>(&inventoriesManager);
   _isConstructed = true;
 }
 
@@ -22,18 +22,19 @@ void Inventory::Enable() {
 }
 
 void Inventory::Disable() {
-  if (_isSubscribed) {
-    _inventoriesManager->OnItemAdded().Unsubscribe(this, &Inventory::HandleItemAdding);
-    _inventoriesManager->OnItemRemoved().Unsubscribe(this, &Inventory::HandleItemRemoving);
-    _isSubscribed = false;
+  if (_isSubscribed && Manager()) {
+    Manager()->OnItemAdded().Unsubscribe(this, &Inventory::HandleItemAdding);
+    Manager()->OnItemRemoved().Unsubscribe(this, &Inventory::HandleItemRemoving);
   }
+  _isSubscribed = false;
   AttributableBehaviour::Disable();
 }
 
 engine::Async<> Inventory::Subscribe(engine::CancelToken token) {
   while (!_isConstructed) co_await engine::NextFrame(token);
-  _inventoriesManager->OnItemAdded().Subscribe(this, &Inventory::HandleItemAdding);
-  _inventoriesManager->OnItemRemoved().Subscribe(this, &Inventory::HandleItemRemoving);
+  if (!Manager()) co_return;
+  Manager()->OnItemAdded().Subscribe(this, &Inventory::HandleItemAdding);
+  Manager()->OnItemRemoved().Subscribe(this, &Inventory::HandleItemRemoving);
   _isSubscribed = true;
 }
 
@@ -48,30 +49,28 @@ void Inventory::HandleItemRemoving(std::string inventoryId, std::string itemId, 
 bool Inventory::CanAdd(int32_t itemAmount) {
   if (!_capacityAttribute) return true;
   int64_t held = 0;
-  if (_inventoriesManager)
-    if (InventoryItems* items = _inventoriesManager->GetItems(_id))
+  if (Manager())
+    if (InventoryItems* items = Manager()->GetItems(_id))
       for (const auto& [id, item] : *items) held += item ? item->Amount() : 0;
   return itemAmount + held < _capacityAttribute->Value();
 }
 
 std::shared_ptr<Item> Inventory::GetItem(const std::string& itemId) {
-  return _inventoriesManager ? _inventoriesManager->GetItem(_id, itemId) : nullptr;
+  return Manager() ? Manager()->GetItem(_id, itemId) : nullptr;
 }
 
 std::vector<std::shared_ptr<Item>> Inventory::GetItems() {
   std::vector<std::shared_ptr<Item>> list;
-  if (!_inventoriesManager) return list;
-  if (InventoryItems* items = _inventoriesManager->GetItems(_id))
+  if (!Manager()) return list;
+  if (InventoryItems* items = Manager()->GetItems(_id))
     for (const auto& [id, item] : *items) list.push_back(item);
   return list;
 }
 
-int32_t Inventory::GetItemAmount(const std::string& id) {
-  return _inventoriesManager ? _inventoriesManager->GetItemAmount(_id, id) : 0;
-}
+int32_t Inventory::GetItemAmount(const std::string& id) { return Manager() ? Manager()->GetItemAmount(_id, id) : 0; }
 
 void Inventory::AddItem(const std::string& itemId, int32_t itemAmount) {
-  if (_inventoriesManager && CanAdd(itemAmount)) _inventoriesManager->AddItem(_id, itemId, itemAmount);
+  if (Manager() && CanAdd(itemAmount)) Manager()->AddItem(_id, itemId, itemAmount);
 }
 
 void Inventory::AddItem(const Item& item) {
@@ -79,8 +78,7 @@ void Inventory::AddItem(const Item& item) {
 }
 
 void Inventory::RemoveItem(const std::string& itemId, int32_t itemAmount) {
-  if (_inventoriesManager && _inventoriesManager->ContainsItem(_id, itemId, itemAmount))
-    _inventoriesManager->RemoveItem(_id, itemId, itemAmount);
+  if (Manager() && Manager()->ContainsItem(_id, itemId, itemAmount)) Manager()->RemoveItem(_id, itemId, itemAmount);
 }
 
 void Inventory::RemoveItem(const Item& item) {
@@ -89,17 +87,13 @@ void Inventory::RemoveItem(const Item& item) {
 
 void Inventory::RemoveAllItem(const std::string& itemId) { RemoveItem(itemId, GetItemAmount(itemId)); }
 
-bool Inventory::ContainsItem(const std::string& itemId) {
-  return _inventoriesManager && _inventoriesManager->ContainsItem(_id, itemId);
-}
+bool Inventory::ContainsItem(const std::string& itemId) { return Manager() && Manager()->ContainsItem(_id, itemId); }
 
 bool Inventory::ContainsItem(const std::string& itemId, int32_t itemAmount) {
-  return _inventoriesManager && _inventoriesManager->ContainsItem(_id, itemId, itemAmount);
+  return Manager() && Manager()->ContainsItem(_id, itemId, itemAmount);
 }
 
-bool Inventory::ContainsItem(const Item& item) {
-  return _inventoriesManager && _inventoriesManager->ContainsItem(_id, item);
-}
+bool Inventory::ContainsItem(const Item& item) { return Manager() && Manager()->ContainsItem(_id, item); }
 
 }  // namespace game
 

@@ -6,6 +6,7 @@
 #include "economy/items/item.h"
 #include "economy/items/items_container.h"
 #include "engine/core/async.h"
+#include "engine/core/object.h"
 #include "framework/attributes/attributables.h"
 #include "framework/attributes/number_attributes.h"
 
@@ -56,7 +57,10 @@ class Inventory final : public AttributableBehaviour, public IItemsContainer {
   void HandleItemRemoving(std::string inventoryId, std::string itemId, int32_t amount);
 
   std::string _id;
-  InventoriesManager* _inventoriesManager = nullptr;
+  /// Null once the manager is gone: the scope may end before the scene does.
+  InventoriesManager* Manager() const { return _inventoriesManager.Get(); }
+
+  engine::Ref<InventoriesManager> _inventoriesManager;
   bool _isConstructed = false;
   bool _isSubscribed = false;
   std::shared_ptr<CapacityAttribute> _capacityAttribute;
