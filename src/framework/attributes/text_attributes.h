@@ -26,6 +26,8 @@ class StringAttribute : public Kind<StringAttribute, IAttribute> {
  protected:
   /// For subclasses that take a text at construction, without events.
   explicit StringAttribute(std::optional<std::string> value) : _value(std::move(value)) {}
+  /// Stores a text without events.
+  void StoreValue(std::optional<std::string> value) { _value = std::move(value); }
 
  private:
   std::optional<std::string> _value;

@@ -1,0 +1,73 @@
+#include "economy/rewards/rewards_manager.h"
+
+namespace game {
+
+void RewardsService::Construct(std::vector<IRewardHandler*> rewardHandlers) {
+  for (IRewardHandler* handler : rewardHandlers) {
+    _rewardHandlers.Add(handler->RewardType(), handler);
+    handler->Initialize();
+  }
+}
+
+std::shared_ptr<IRewardStatus> RewardsService::GetRewardStatus(std::shared_ptr<IReward> reward) {
+  IRewardHandler* handler = GetRewardHandler(*reward);
+  return handler ? handler->GetRewardStatus(std::move(reward)) : nullptr;
+}
+
+engine::Async<bool> RewardsService::CanReceive(std::shared_ptr<IReward> reward) {
+  IRewardHandler* handler = GetRewardHandler(*reward);
+  return handler ? handler->CanReceive(std::move(reward)) : engine::Async<bool>::FromResult(false);
+}
+
+engine::Async<bool> RewardsService::TryReceive(std::shared_ptr<IReward> reward) {
+  IRewardHandler* handler = GetRewardHandler(*reward);
+  return handler ? handler->TryReceive(std::move(reward)) : engine::Async<bool>::FromResult(false);
+}
+
+void RewardsManager::Construct(IRewardsService& rewardsService, RewardsConfig& rewardsConfig) {
+  _rewardsService = &rewardsService;
+  _rewardsConfig = &rewardsConfig;
+}
+
+std::shared_ptr<ComplexReward> RewardsManager::GetLevelReward(int32_t level, bool isWin) const {
+  const ItemReward& basic = *_rewardsConfig->BasicReward();
+  // Single precision throughout, as the balance was tuned with.
+  const float f =
+      (_rewardsConfig->LevelModifier() * static_cast<float>(level - 1) + 1.0f) * static_cast<float>(basic.Amount());
+  std::vector<std::shared_ptr<IReward>> parts;
+  if (!isWin) {
+    parts.push_back(std::make_shared<ItemReward>(basic.ItemId(), static_cast<int32_t>(static_cast<double>(f) * 0.55)));
+    return std::make_shared<ComplexReward>(std::move(parts));
+  }
+  parts.push_back(std::make_shared<ItemReward>(basic.ItemId(), static_cast<int32_t>(f)));
+  if (const auto* extra = _rewardsConfig->GetLevelRewards().Find(level); extra && *extra)
+    for (const auto& reward : (*extra)->Rewards()) parts.push_back(reward);
+  return std::make_shared<ComplexReward>(std::move(parts));
+}
+
+void RewardsServiceInstaller::Install(engine::Container& builder) {
+  builder.Register<RewardsService>().As<IRewardsService>();
+}
+
+void RewardsManagerInstaller::Install(engine::Container& builder) {
+  for (const auto& handler : _rewardHandlers)
+    if (handler) builder.RegisterInstance<IRewardHandler>(handler.get());
+  builder.Register<RewardsManager>().AsEntryPoint().WithParameter("rewardsConfig", _rewardsConfig.Get());
+}
+
+void RewardsManagerInstaller::Construct(engine::Resolver& objectResolver) {
+  for (const auto& handler : _rewardHandlers)
+    if (handler) objectResolver.Inject(*handler);
+}
+
+}  // namespace game
+
+DESCRIBE(game::RewardsConfig, game::ScriptableNodeObject, NAMESPACE("Implementations.Rewards"),
+         EDITOR_FIELD(_levelRewards), EDITOR_FIELD(_basicReward), EDITOR_FIELD(_levelModifier));
+DESCRIBE(game::RewardsService, engine::Object, NAMESPACE("Services.Rewards"), INJECT(Construct),
+         INTERFACE(game::IRewardsService));
+DESCRIBE(game::RewardsManager, engine::Object, NAMESPACE("Implementations.Rewards"),
+         INJECT(Construct, "rewardsService", "rewardsConfig"));
+DESCRIBE(game::RewardsServiceInstaller, game::Installer, NAMESPACE("Implementations.Rewards"));
+DESCRIBE(game::RewardsManagerInstaller, game::Installer, NAMESPACE("Implementations.Rewards"),
+         EDITOR_FIELD(_rewardHandlers), EDITOR_FIELD(_rewardsConfig), INJECT(Construct));
