@@ -2,14 +2,14 @@
 
 #include "engine/content/catalogue.h"
 #include "engine/scene/world.h"
-#include "engine/engine_fixture.h"
+#include "support/engine_test.h"
 
 namespace {
 
 /// Every file under content/ reads without error: configurations and templates load, scenes build.
 class AllContent : public EngineTest {
  protected:
-  AllContent() : EngineTest(std::string(DUEL_TEST_DIR) + "/../content") {}
+  AllContent() : EngineTest(GameContent()) {}
 };
 
 TEST_F(AllContent, EveryFileLoads) {

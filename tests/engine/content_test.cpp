@@ -4,7 +4,7 @@
 #include "engine/core/describe.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
-#include "engine/engine_fixture.h"
+#include "support/engine_test.h"
 
 namespace test_content {
 
@@ -35,7 +35,10 @@ DESCRIBE(test_content::Pointer, engine::Component, FIELD(_target), FIELD(_settin
 namespace test_content {
 namespace {
 
-using Content = EngineTest;
+class Content : public EngineTest {
+ protected:
+  Content() : EngineTest(TestContent("engine/content")) {}
+};
 
 TEST_F(Content, AConfigurationKeepsDefaultsForFieldsLeftOut) {
   auto& s = engine.catalogue().LoadNow<Settings>("configs/settings");

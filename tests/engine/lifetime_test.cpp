@@ -2,7 +2,7 @@
 
 #include "engine/core/describe.h"
 #include "engine/scene/scene_object.h"
-#include "engine/engine_fixture.h"
+#include "support/engine_test.h"
 
 namespace test_lifetime {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/engine_fixture.h"
+#include "support/engine_test.h"
 #include "engine/scene/scene_object.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "allocations.h"
+#include "engine/physics/physics_world.h"
 #include "engine/scene/world.h"
 #include "target.h"
 
@@ -61,10 +62,12 @@ std::optional<int64_t> ParseLocalTime(const std::string& text) {
 }
 
 void Runner::Step() {
+  const double physicsBefore = _engine.physics().MicrosecondsInside();
   const auto start = std::chrono::steady_clock::now();
   _engine.Frame(kFrame);
   const auto end = std::chrono::steady_clock::now();
   _frameMicros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+  _physicsMicros += _engine.physics().MicrosecondsInside() - physicsBefore;
 }
 
 bool Runner::RunUntil(const std::string& target, double seconds, bool wantActive) {
@@ -93,7 +96,7 @@ void Runner::Stats() {
   j["frames"] = sorted.size();
   j["frame_us_mean"] = mean;
   j["frame_us_p99"] = p99;
-  j["physics_us_mean"] = 0.0;  // no physics yet
+  j["physics_us_mean"] = sorted.empty() ? 0.0 : _physicsMicros / static_cast<double>(sorted.size());
   j["draw_us_mean"] = 0.0;     // nothing is drawn without a window
   j["draw_calls_max"] = 0;
   j["allocations"] = TakeAllocationCount();
@@ -101,6 +104,7 @@ void Runner::Stats() {
   j["rss_mb"] = RssMb();
   std::cout << j.dump() << std::endl;
   _frameMicros.clear();
+  _physicsMicros = 0;
 }
 
 int Runner::Run(const std::string& script) {

@@ -27,6 +27,7 @@ class Runner {
 
   engine::Engine& _engine;
   std::vector<double> _frameMicros;
+  double _physicsMicros = 0;  // inside the physics library since the last stats
 };
 
 }  // namespace playtest

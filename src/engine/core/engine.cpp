@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/device/file_writer.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics_world.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
 
@@ -29,6 +30,7 @@ Engine::~Engine() {
   _tweens.reset();
   _catalogue.reset();
   _world.reset();
+  _physics.reset();  // after every collider and body has left it
   scheduler.Clear();
   _files.reset();
   _locals.clear();
@@ -38,6 +40,11 @@ Engine::~Engine() {
 Engine& Engine::Current() {
   if (!current) throw std::logic_error("no engine is running");
   return *current;
+}
+
+PhysicsWorld& Engine::physics() {
+  if (!_physics) _physics = std::make_unique<PhysicsWorld>(*this);
+  return *_physics;
 }
 
 bool Engine::HasCurrent() { return current != nullptr; }
@@ -60,6 +67,7 @@ void Engine::Frame(double realSeconds) {
   onUpdate.Raise();
   _world->Tick();
   onAnimate.Raise();
+  onConstrain.Raise();
   _world->LateTick();
   onLate.Raise();
   scheduler.Pump(WaitPhase::EndOfFrame);

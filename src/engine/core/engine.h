@@ -16,6 +16,7 @@ class Catalogue;
 class FileWriter;
 class Tweens;
 class Input;
+class PhysicsWorld;
 
 struct EngineOptions {
   uint64_t seed = 1;
@@ -58,11 +59,14 @@ class Engine {
   Event<> onApplicationQuit;
   /// Raised right after the two above, once their subscribers have run: the place to flush saves.
   Event<> onAfterPauseOrQuit;
-  // Points of the frame where services join: input, physics solve, tweens, animation, cameras and layout, drawing.
+  // Points of the frame where services join: input, physics solve, tweens, animation, constraints, cameras and
+  // layout, drawing.
   Event<> onInput;
   Event<> onFixedStep;
   Event<> onUpdate;
   Event<> onAnimate;
+  /// Right after animation: constraints that aim animated bones read the new poses here.
+  Event<> onConstrain;
   Event<> onLate;
   Event<> onDraw;
 
@@ -79,6 +83,8 @@ class Engine {
   FileWriter& files() { return *_files; }
   Tweens& tweens() { return *_tweens; }
   Input& input() { return *_input; }
+  /// The rigid-body simulation, made on first use; it steps from onFixedStep.
+  PhysicsWorld& physics();
 
  private:
   EngineOptions _options;
@@ -89,6 +95,7 @@ class Engine {
   std::unique_ptr<Tweens> _tweens;
   std::unique_ptr<Input> _input;
   std::unordered_map<std::type_index, std::shared_ptr<void>> _locals;
+  std::unique_ptr<PhysicsWorld> _physics;
   bool _paused = false;
   bool _quitRequested = false;
   bool _quitNotified = false;

@@ -11,7 +11,7 @@
 #include "engine/core/serialization.h"
 #include "framework/database/database_config.h"
 #include "framework/database/database_manager_installer.h"
-#include "framework/engine_fixture.h"
+#include "support/engine_test.h"
 
 namespace game::testing {
 

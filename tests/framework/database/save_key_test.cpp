@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "framework/engine_fixture.h"
+#include "support/engine_test.h"
 
 namespace game::testing {
 

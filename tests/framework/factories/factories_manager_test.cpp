@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/engine_fixture.h"
+#include "support/engine_test.h"
 #include "framework/factories/factories_installer.h"
 
 namespace game::testing {

@@ -11,6 +11,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/device/file_writer.h"
+#include "engine/scene/world.h"
 #include "framework/composition/installer.h"
 
 namespace game::testing {
@@ -68,9 +69,28 @@ class AssetReferences final : public engine::ReferenceResolver {
   engine::Catalogue& _catalogue;
 };
 
-/// An engine over a temporary folder. Each step ends with the writer drained, so file writes are seen in order.
+/// A running engine over a content folder (by default a fresh one that tests write to) and a fresh data folder.
 class EngineTest : public ::testing::Test {
  protected:
+  EngineTest() : EngineTest(std::string()) {}
+  explicit EngineTest(std::string contentDir)
+      : engine({.seed = 1, .contentDir = contentDir.empty() ? folder.Content() : contentDir, .dataDir = folder.Data()}),
+        dataDir(folder.Data()) {
+    engine::Log::ResetCounts();
+  }
+
+  /// The repository's own content folder.
+  static std::string GameContent() { return std::string(DUEL_TEST_DIR) + "/../content"; }
+  /// A content folder of the test tree, such as "engine/content".
+  static std::string TestContent(const std::string& folder) { return std::string(DUEL_TEST_DIR) + "/" + folder; }
+
+  /// Runs frames without waiting for file writes.
+  void Frames(int n = 1) {
+    for (int i = 0; i < n; ++i) engine.Frame(1.0 / 60);
+  }
+  engine::World& world() { return engine.world(); }
+
+  /// Runs frames, each ending with the writer drained, so file writes are seen in order.
   void Step(int frames = 1) {
     for (int i = 0; i < frames; ++i) {
       engine.Frame(1.0 / 60);
@@ -91,7 +111,10 @@ class EngineTest : public ::testing::Test {
   }
 
   TempFolder folder;
-  engine::Engine engine{{.seed = 1, .contentDir = folder.Content(), .dataDir = folder.Data()}};
+  engine::Engine engine;
+  std::filesystem::path dataDir;
 };
 
 }  // namespace game::testing
+
+using game::testing::EngineTest;

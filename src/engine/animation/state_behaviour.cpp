@@ -1,0 +1,3 @@
+#include "engine/animation/state_behaviour.h"
+
+DESCRIBE(engine::StateBehaviour, engine::Object);

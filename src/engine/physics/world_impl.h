@@ -1,0 +1,91 @@
+#pragma once
+// Private to the physics folder: the simulation behind PhysicsWorld.
+#include <vector>
+
+#include "engine/physics/bullet_state.h"
+#include "engine/physics/physics_world.h"
+
+namespace engine {
+
+class Collider;
+class Joint;
+class Rigidbody;
+
+/// Pair filtering: the layer matrix, shared collision groups and bodies with themselves.
+class FilteringDispatcher final : public btCollisionDispatcher {
+ public:
+  FilteringDispatcher(btCollisionConfiguration* config, const PhysicsWorld& world)
+      : btCollisionDispatcher(config), _world(world) {}
+  bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
+
+ private:
+  const PhysicsWorld& _world;
+};
+
+struct ContactPair {
+  Ref<Collider> a, b;
+  bool operator==(const ContactPair& o) const {
+    return (a.Link().Get() == o.a.Link().Get() && b.Link().Get() == o.b.Link().Get()) ||
+           (a.Link().Get() == o.b.Link().Get() && b.Link().Get() == o.a.Link().Get());
+  }
+};
+
+struct PhysicsWorld::Impl {
+  explicit Impl(PhysicsWorld& world);
+  ~Impl();
+
+  void Add(Rigidbody& body);
+  void Remove(Rigidbody& body);
+  void Add(Collider& collider);
+  void Remove(Collider& collider);
+  void Add(Joint& joint);
+  void Remove(Joint& joint);
+  /// Shapes, attachments or masses changed: rebuild before the next step or query.
+  void MarkDirty() { dirty = true; }
+  void RebuildAll();
+  void ShapeChanged(Collider& collider);
+  void Prepare();
+  void Step();
+  void ApplyDrive(Joint& joint);
+
+  // Queries; each filters by layer and trigger setting.
+  bool Accepts(const btCollisionObject* o, uint32_t mask, bool triggers) const;
+  Collider* Resolve(const btCollisionObject* o, int childIndex) const;
+  bool HitTriggers(TriggerInteraction t) const {
+    return t == TriggerInteraction::Collide || (t == TriggerInteraction::UseGlobal && world.queriesHitTriggers);
+  }
+  std::vector<RaycastHit> Ray(glm::vec3 origin, glm::vec3 direction, float maxDistance, uint32_t mask, bool triggers,
+                              bool all);
+  std::vector<RaycastHit> Sweep(glm::vec3 origin, float radius, glm::vec3 direction, float maxDistance, uint32_t mask,
+                                bool triggers, bool all);
+  int Overlap(glm::vec3 centre, float radius, std::span<Collider*> results, uint32_t mask, bool triggers);
+
+  PhysicsWorld& world;
+  btDefaultCollisionConfiguration config;
+  FilteringDispatcher dispatcher;
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld dynamics;
+  btRigidBody fixedBody{0, nullptr, nullptr};  // the world side of joints without a connected body
+  CalculateCombinedCallback previousFriction;
+  CalculateCombinedCallback previousRestitution;
+  bool dirty = false;
+
+  std::vector<Rigidbody*> bodies;  // in the order they joined
+  std::vector<Collider*> colliders;
+  std::vector<Joint*> joints;
+  std::vector<Rigidbody*> writeOrder;  // parents first
+  std::vector<ContactPair> triggerPairs;
+  std::vector<ContactPair> collisionPairs;
+
+ private:
+  void RebuildBody(Rigidbody& body);
+  void RemoveJointsOf(Rigidbody& body);
+  void BuildStandalone(Collider& collider);
+  void BuildShape(Collider& collider);
+  void BuildJoint(Joint& joint);
+  void DropJoint(Joint& joint);
+  void DeliverContacts();
+};
+
+}  // namespace engine

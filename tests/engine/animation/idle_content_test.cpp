@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <glm/gtx/quaternion.hpp>
+
+#include "engine/animation/animator.h"
+#include "engine/content/catalogue.h"
+#include "support/engine_test.h"
+#include "engine/scene/scene_object.h"
+
+namespace test_animation {
+namespace {
+
+/// The game's own clips and controllers, on the humanoid bone set.
+class IdleContentTest : public EngineTest {
+ protected:
+  IdleContentTest() : EngineTest(GameContent()) {}
+};
+
+TEST_F(IdleContentTest, FighterControllerBreathesEveryBoneOfTheRig) {
+  std::vector<std::string> warnings;
+  auto previous = engine::Log::SetSink([&](engine::LogLevel level, std::string_view text) {
+    if (level != engine::LogLevel::Info) warnings.emplace_back(text);
+  });
+  auto& fighter = world().CreateObject("Fighter");
+  fighter.SetActive(false);
+  std::vector<engine::Transform*> bones;
+  auto add = [&](const char* name, engine::SceneObject& parent) -> engine::SceneObject& {
+    auto& o = world().CreateObject(name, &parent);
+    bones.push_back(&o.GetTransform());
+    return o;
+  };
+  auto& hips = add("rig:Hips", fighter);
+  auto& spine = add("rig:Spine", hips);
+  add("rig:Head", spine);
+  add("rig:LeftHand", add("rig:LeftForeArm", add("rig:LeftArm", spine)));
+  add("rig:RightHand", add("rig:RightForeArm", add("rig:RightArm", spine)));
+  add("rig:LeftFoot", add("rig:LeftLeg", add("rig:LeftUpLeg", hips)));
+  add("rig:RightFoot", add("rig:RightLeg", add("rig:RightUpLeg", hips)));
+  auto& animator = fighter.AddComponent<engine::Animator>();
+  animator.SetController(&engine.catalogue().LoadNow<engine::AnimatorController>("animators/fighter"));
+  fighter.SetActive(true);
+
+  Frames(1);
+  ASSERT_TRUE(animator.GetCurrentStateInfo(0).IsName("Idle"));
+  EXPECT_TRUE(animator.GetCurrentStateInfo(0).loop);
+  std::vector<glm::quat> start;
+  for (auto* b : bones) start.push_back(b->LocalRotation());
+  Frames(60);  // a second later every bone has moved, gently
+  for (size_t i = 0; i < bones.size(); ++i) {
+    SCOPED_TRACE(bones[i]->GetSceneObject().Name());
+    const float degrees = glm::degrees(glm::angle(glm::inverse(start[i]) * bones[i]->LocalRotation()));
+    EXPECT_GT(degrees, 0.5f);
+    EXPECT_LT(degrees, 10.0f);
+  }
+  // The handlers' parameters exist.
+  for (const char* p : {"Movement Velocity", "Horizontal Velocity", "Forward Velocity", "IsAiming"})
+    animator.SetFloat(p, 0.5f);
+  animator.SetTrigger("Shoot");
+  animator.SetTrigger("Attack");
+  // One whole cycle comes back to the start.
+  Frames(180);
+  for (size_t i = 0; i < bones.size(); ++i)
+    EXPECT_LT(glm::degrees(glm::angle(glm::inverse(start[i]) * bones[i]->LocalRotation())), 0.05f);
+  engine::Log::SetSink(previous);
+  EXPECT_TRUE(warnings.empty()) << warnings.front();
+}
+
+}  // namespace
+}  // namespace test_animation
