@@ -3,12 +3,16 @@
 
 #include "framework/attributes/attribute_handler.h"
 
+namespace engine {
+class Rigidbody;
+}
+
 namespace game {
 
 class AnimationFollowCore;
 
-/// Kills the fighter's ragdoll when the death effect is added; takes the death effect away when disabled, so a
-/// pooled fighter comes back alive.
+/// Kills the fighter's ragdoll when the death effect is added and, with a push body, knocks that body backwards;
+/// takes the death effect away when disabled, so a pooled fighter comes back alive.
 class DeathAttributeHandler final : public AttributeHandler {
   DESCRIBED(DeathAttributeHandler);
 
@@ -21,6 +25,7 @@ class DeathAttributeHandler final : public AttributeHandler {
 
  private:
   engine::Ref<AnimationFollowCore> _animationFollowCore;
+  engine::Ref<engine::Rigidbody> _rigidbody;  // optional
 };
 
 }  // namespace game
