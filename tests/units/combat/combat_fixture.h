@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/serialization.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
 #include "framework/attributes/attributables.h"
 #include "units/characteristics/characteristics.h"
@@ -39,10 +41,23 @@ class CombatTest : public UnitsTest {
     ColliderDamageProvider* provider;
   };
 
-  Fighter MakeFighter(glm::vec3 position = {}) {
-    engine::SceneObject& o = Instantiate("templates/fighter");
+  Fighter MakeFighter(glm::vec3 position = {}, const std::string& templateId = "templates/fighter") {
+    engine::SceneObject& o = Instantiate(templateId);
     o.GetTransform().SetPosition(position);
     return {&o, o.GetComponent<Unit>(), o.GetComponent<SimpleDamageReceiver>(), o.GetComponent<CombatTarget>()};
+  }
+  /// Sets editor fields of a component made from a template.
+  static void Configure(engine::Described& component, const std::string& json) {
+    engine::ReadContext ctx(engine::ReadContext::Mode::Content, "test");
+    engine::ReadFields(component, component.Type(), engine::Json::parse(json), ctx);
+    ctx.RunFixups();
+  }
+  /// A static wall on the obstacle layer 9.
+  void MakeWall(glm::vec3 position, glm::vec3 size) {
+    engine::SceneObject& o = engine.world().CreateObject("Wall");
+    o.SetLayer(9);
+    o.GetTransform().SetPosition(position);
+    o.AddComponent<engine::BoxCollider>().SetSize(size);
   }
   /// A source with the given damage; with `wielder`, that fighter's identity is its attacker.
   Weapon MakeWeapon(int32_t damage, const Fighter* wielder = nullptr) {
