@@ -31,7 +31,9 @@ class CombatTest : public UnitsTest {
     Unit* unit;
     SimpleDamageReceiver* receiver;
     CombatTarget* target;
-    std::shared_ptr<HealthAttribute> Health() const { return unit->GetAttribute<CharacteristicsTag, HealthAttribute>(); }
+    std::shared_ptr<HealthAttribute> Health() const {
+      return unit->GetAttribute<CharacteristicsTag, HealthAttribute>();
+    }
     std::shared_ptr<AttackData> LastAttack() const {
       return unit->GetAttribute<VariablesTag, LastAttackAttribute>()->Value();
     }

@@ -118,7 +118,8 @@ TEST_F(CombatTargetsTest, GroupSharesAFoundTargetWithMembersThatHaveNone) {
   engine::SceneObject& squad = Instantiate("templates/squad");
   auto member = [&](const char* name) {
     engine::SceneObject* o = squad.Find(name);
-    return Fighter{o, o->GetComponent<Unit>(), o->GetComponent<SimpleDamageReceiver>(), o->GetComponent<CombatTarget>()};
+    return Fighter{o, o->GetComponent<Unit>(), o->GetComponent<SimpleDamageReceiver>(),
+                   o->GetComponent<CombatTarget>()};
   };
   Fighter a = member("A"), b = member("B"), c = member("C");
   Fighter prey = MakeFighter({400, 0, 0});

@@ -25,10 +25,10 @@ struct FormulaCase {
 
 TEST_F(DamageTest, FormulaRoundsHalfToEvenAndCapsCriticalHits) {
   const std::vector<FormulaCase> cases = {
-      {25, false, {}, 1, 25, false},   {25, false, {}, 1.5f, 38, true}, {15, false, {}, 1.5f, 22, true},
-      {5, false, {}, 0.5f, 2, false},  {7, false, {}, 0.5f, 4, false},  {20, true, 1.0f, 1, 40, false},
-      {20, true, 1.2f, 2, 50, true},   {20, true, {}, 1, 40, false},    {20, true, {}, 2, 50, true},
-      {20, false, 3.0f, 2, 40, true},  {{}, false, {}, 1.5f, 0, true},
+      {25, false, {}, 1, 25, false},  {25, false, {}, 1.5f, 38, true}, {15, false, {}, 1.5f, 22, true},
+      {5, false, {}, 0.5f, 2, false}, {7, false, {}, 0.5f, 4, false},  {20, true, 1.0f, 1, 40, false},
+      {20, true, 1.2f, 2, 50, true},  {20, true, {}, 1, 40, false},    {20, true, {}, 2, 50, true},
+      {20, false, 3.0f, 2, 40, true}, {{}, false, {}, 1.5f, 0, true},
   };
   Fighter target = MakeFighter();
   for (const FormulaCase& c : cases) {
@@ -113,8 +113,10 @@ TEST_F(DamageTest, ImmortalOrDamagelessHitsRecordWithoutTouchingHealth) {
     target.Health()->OnValueChanged.Subscribe(
         engine::Delegate<void(int32_t)>::FromFunction([&](int32_t) { ++healthChanges; }));
     std::vector<int32_t> damageSeen;
-    target.receiver->OnDamageReceived().Subscribe(IDamageReceiver::DamageEvent::Handler::FromFunction(
-        [&](std::shared_ptr<AttackData> d) { damageSeen.push_back(d->GetAttribute<DynamicsTag, DamageAttribute>()->Value()); }));
+    target.receiver->OnDamageReceived().Subscribe(
+        IDamageReceiver::DamageEvent::Handler::FromFunction([&](std::shared_ptr<AttackData> d) {
+          damageSeen.push_back(d->GetAttribute<DynamicsTag, DamageAttribute>()->Value());
+        }));
 
     Weapon weapon = MakeWeapon(immortal ? 30 : 0);
     weapon.provider->ProvideDamage(*target.receiver);

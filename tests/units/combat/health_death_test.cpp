@@ -19,10 +19,14 @@ using AttributeHandlerFn = engine::Delegate<void(std::shared_ptr<ITag>, std::sha
 class HealthDeathTest : public CombatTest {
  protected:
   void Watch(const Fighter& f) {
-    f.unit->OnAttributeAdded().Subscribe(AttributeHandlerFn::FromFunction(
-        [log = log](std::shared_ptr<ITag>, std::shared_ptr<IAttribute> a) { log->push_back("added " + a->Type().Name()); }));
-    f.unit->OnAttributeRemoved().Subscribe(AttributeHandlerFn::FromFunction(
-        [log = log](std::shared_ptr<ITag>, std::shared_ptr<IAttribute> a) { log->push_back("removed " + a->Type().Name()); }));
+    f.unit->OnAttributeAdded().Subscribe(
+        AttributeHandlerFn::FromFunction([log = log](std::shared_ptr<ITag>, std::shared_ptr<IAttribute> a) {
+          log->push_back("added " + a->Type().Name());
+        }));
+    f.unit->OnAttributeRemoved().Subscribe(
+        AttributeHandlerFn::FromFunction([log = log](std::shared_ptr<ITag>, std::shared_ptr<IAttribute> a) {
+          log->push_back("removed " + a->Type().Name());
+        }));
     f.Health()->OnValueChanged.Subscribe(engine::Delegate<void(int32_t)>::FromFunction(
         [log = log](int32_t v) { log->push_back("health " + std::to_string(v)); }));
   }

@@ -28,8 +28,8 @@ class UnitTest : public UnitsTest {
 TEST_F(UnitTest, DeathIsToldOnceAndIsDeadFollowsTheEvent) {
   Unit& unit = MakeUnit();
   std::vector<bool> deadDuringEvent;
-  unit.OnDead.Subscribe(engine::Delegate<void(Unit*)>::FromFunction(
-      [&](Unit* dying) { deadDuringEvent.push_back(dying->IsDead()); }));
+  unit.OnDead.Subscribe(
+      engine::Delegate<void(Unit*)>::FromFunction([&](Unit* dying) { deadDuringEvent.push_back(dying->IsDead()); }));
   unit.AddAttribute<EffectsTag, DeathAttribute>();
   unit.AddAttribute<EffectsTag, DeathAttribute>();
   EXPECT_EQ(deadDuringEvent, std::vector<bool>{false});
