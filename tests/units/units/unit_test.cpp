@@ -10,6 +10,7 @@
 #include "units/gameplay/effect_attributes.h"
 #include "units/gameplay/gameplay_tags.h"
 #include "units/gameplay/value_attributes.h"
+#include "units/units/apply_unit_data_controller.h"
 #include "units/units/unit_attributes.h"
 #include "units/units/unit_data.h"
 #include "units/units/units_manager.h"
@@ -79,6 +80,21 @@ TEST_F(UnitTest, ApplyingADefinitionCopiesValuesIntoHeldClassesAndAddsFreshCopie
 }
 
 class UnitsManagerTest : public UnitsTest {};
+
+TEST_F(UnitsManagerTest, PlacedUnitTakesTheDefinitionItNamesWhenEnabled) {
+  container.Register<UnitsManager>().WithParameter("unitsConfig", &Load<UnitsConfig>("configs/units"));
+  for (const char* id : {"grunt", "ghost", ""}) {
+    SCOPED_TRACE(id);
+    engine::SceneObject& placed = Instantiate("templates/placed_unit");
+    auto* unit = placed.GetComponent<Unit>();
+    unit->GetAttribute<ParametersTag, UnitAttribute>()->SetValue(id);
+    container.Inject(*placed.GetComponent<ApplyUnitDataController>());
+    placed.SetActive(true);
+    const bool known = std::string(id) == "grunt";
+    EXPECT_EQ((unit->GetAttribute<CharacteristicsTag, HealthAttribute>()->Value()), known ? 120 : 100);
+    EXPECT_EQ((unit->ContainAttribute<CharacteristicsTag, MovementSpeedAttribute>()), known);
+  }
+}
 
 TEST_F(UnitsManagerTest, LooksDefinitionsUpByIdAndByKind) {
   UnitsManager manager;
