@@ -41,5 +41,5 @@ void Unit::HandleAttributeAdded(std::shared_ptr<ITag> tag, std::shared_ptr<IAttr
 
 }  // namespace game
 
-DESCRIBE(game::Unit, game::AttributableSceneObjectInstance, SAVABLE("Implementations.Units"));
+DESCRIBE(game::Unit, game::AttributableSceneObjectInstance, NAMESPACE("Implementations.Units"));
 DESCRIBE_ASSET_CONTRACTS(Unit, game::Unit);

@@ -11,7 +11,9 @@ class UnitTypeAttribute : public IAttribute {
  public:
   const engine::TypeInfo& Type() const override { return engine::TypeOf<UnitTypeAttribute>(); }
   void SetInstance(const IAttribute*) override {}
-  bool Equals(const IAttribute* other) const override { return dynamic_cast<const UnitTypeAttribute*>(other); }
+  bool Equals(const IAttribute* other) const override {
+    return dynamic_cast<const UnitTypeAttribute*>(other) != nullptr;
+  }
   size_t Hash() const override { return TextHash(kGenericAttributeHashText); }
 
  protected:
