@@ -1,0 +1,13 @@
+#include "units/units/unit_provider.h"
+
+namespace game {
+
+void UnitProvider::Destroyed() {
+  if (_dataManager) _dataManager->ResetData<Unit>(_id);
+  UnitDataProvider::Destroyed();
+}
+
+}  // namespace game
+
+DESCRIBE_DATA_PROVIDER(game::UnitDataProvider);
+DESCRIBE(game::UnitProvider, game::UnitDataProvider, NAMESPACE("Implementations.Units"));
