@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/engine_test.h"
 #include "engine/scene/scene_object.h"
+#include "support/engine_test.h"
 
 namespace {
 

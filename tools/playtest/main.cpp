@@ -17,12 +17,13 @@ int main(int argc, char** argv) {
   CLI::App app{"playtest: drive the game headless with a script"};
   game::LaunchOptions launch;
   std::string script = "-", now, size;
-  bool allowErrors = false;
+  bool allowErrors = false, draw = false;
   launch.seed = 1;
   app.add_option("--data-dir", launch.dataDir, "Folder for saves (default: a fresh temporary folder)");
   app.add_option("--seed", launch.seed, "Random seed");
   app.add_option("--now", now, "Local wall time at start, as YYYY-MM-DDTHH:MM:SS");
-  app.add_option("--size", size, "Screen size WxH in pixels");
+  app.add_option("--size", size, "Screen size WxH in pixels (default 540x960)");
+  app.add_flag("--draw", draw, "Draw every frame, not only for shots");
   app.add_option("--scene", launch.scene, "Start in this scene of content/scenes/");
   app.add_flag("--allow-errors", allowErrors, "Exit 0 even when the game logged an error");
   app.add_option("SCRIPT", script, "Script file, or - for standard input")->required();
@@ -31,6 +32,16 @@ int main(int argc, char** argv) {
   } catch (const CLI::ParseError& e) {
     const int code = app.exit(e);
     return code == 0 ? 0 : 2;
+  }
+
+  int width = 540, height = 960;  // the 1080x1920 layout at half size
+  if (!size.empty()) {
+    char x = 0;
+    std::istringstream in(size);
+    if (!(in >> width >> x >> height) || x != 'x' || width < 1 || height < 1 || !in.eof()) {
+      std::fprintf(stderr, "playtest: --size wants WxH, such as 1080x1920\n");
+      return 2;
+    }
   }
 
   std::string text;
@@ -72,8 +83,10 @@ int main(int argc, char** argv) {
         return start + static_cast<int64_t>(engine.time.UnscaledNow() * engine::Calendar::kTicksPerSecond);
       });
     }
+    playtest::Drawing drawing(engine, width, height);
+    if (draw) drawing.Renderer().SetDrawEachFrame(true);
     game::StartGame(engine, launch);
-    playtest::Runner runner(engine);
+    playtest::Runner runner(engine, drawing);
     result = runner.Run(text);
     engine.NotifyQuit();
   } catch (const std::exception& e) {

@@ -62,11 +62,16 @@ std::optional<int64_t> ParseLocalTime(const std::string& text) {
 }
 
 void Runner::Step() {
+  engine::Renderer* renderer = _drawing.Existing();
+  const uint64_t drawn = renderer ? renderer->FramesDrawn() : 0;
   const double physicsBefore = _engine.physics().MicrosecondsInside();
   const auto start = std::chrono::steady_clock::now();
   _engine.Frame(kFrame);
   const auto end = std::chrono::steady_clock::now();
-  _frameMicros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+  double micros = std::chrono::duration<double, std::micro>(end - start).count();
+  // Frame times leave drawing out.
+  if (renderer && renderer->FramesDrawn() != drawn) micros -= renderer->LastDrawMicros();
+  _frameMicros.push_back(micros);
   _physicsMicros += _engine.physics().MicrosecondsInside() - physicsBefore;
 }
 
@@ -97,8 +102,11 @@ void Runner::Stats() {
   j["frame_us_mean"] = mean;
   j["frame_us_p99"] = p99;
   j["physics_us_mean"] = sorted.empty() ? 0.0 : _physicsMicros / static_cast<double>(sorted.size());
-  j["draw_us_mean"] = 0.0;     // nothing is drawn without a window
-  j["draw_calls_max"] = 0;
+  // Drawing happens only for shots and with --draw.
+  engine::DrawStats draw;
+  if (engine::Renderer* r = _drawing.Existing()) draw = r->TakeStats();
+  j["draw_us_mean"] = draw.frames ? draw.microsTotal / draw.frames : 0.0;
+  j["draw_calls_max"] = draw.drawCallsMax;
   j["allocations"] = TakeAllocationCount();
   j["live_objects"] = _engine.world().LiveObjectCount();
   j["rss_mb"] = RssMb();
@@ -149,6 +157,10 @@ int Runner::Run(const std::string& script) {
         _engine.NotifyPause(true);
       } else if (cmd == "resume" && words.size() == 1) {
         _engine.NotifyPause(false);
+      } else if (cmd == "shot" && words.size() == 2) {
+        engine::Renderer& renderer = _drawing.Renderer();
+        renderer.Render();
+        renderer.SaveScreenshot(words[1]);
       } else if (cmd == "stats" && words.size() == 1) {
         Stats();
       } else {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing.h"
 #include "engine/core/engine.h"
 #include "engine/core/type.h"
 
@@ -15,7 +16,7 @@ std::optional<int64_t> ParseLocalTime(const std::string& text);
 /// Runs script commands against a running engine.
 class Runner {
  public:
-  explicit Runner(engine::Engine& engine) : _engine(engine) {}
+  Runner(engine::Engine& engine, Drawing& drawing) : _engine(engine), _drawing(drawing) {}
   /// Returns the exit code: 0, or 1 for a failed command (its line is named on stderr).
   int Run(const std::string& script);
 
@@ -26,6 +27,7 @@ class Runner {
   void Stats();
 
   engine::Engine& _engine;
+  Drawing& _drawing;
   std::vector<double> _frameMicros;
   double _physicsMicros = 0;  // inside the physics library since the last stats
 };

@@ -1,5 +1,6 @@
 #include "engine/core/engine.h"
 
+#include "engine/canvas/canvas_system.h"
 #include "engine/content/catalogue.h"
 #include "engine/core/log.h"
 #include "engine/device/file_writer.h"
@@ -18,6 +19,7 @@ Engine::Engine(EngineOptions options) : random(options.seed), _options(std::move
   _files = std::make_unique<FileWriter>();
   _tweens = std::make_unique<Tweens>();
   _input = std::make_unique<Input>();
+  _canvas = std::make_unique<CanvasSystem>(_options.contentDir);
   _world = std::make_unique<World>();
   _catalogue = std::make_unique<Catalogue>(_options.contentDir);
 }
@@ -31,6 +33,7 @@ Engine::~Engine() {
   _catalogue.reset();
   _world.reset();
   _physics.reset();  // after every collider and body has left it
+  _canvas.reset();
   scheduler.Clear();
   _files.reset();
   _locals.clear();
@@ -70,6 +73,7 @@ void Engine::Frame(double realSeconds) {
   onConstrain.Raise();
   _world->LateTick();
   onLate.Raise();
+  _canvas->Update();  // layout: after the late hooks and the cameras, before the end-of-frame waits
   scheduler.Pump(WaitPhase::EndOfFrame);
   onDraw.Raise();
   _world->ProcessDestroy();

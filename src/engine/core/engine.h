@@ -17,6 +17,7 @@ class FileWriter;
 class Tweens;
 class Input;
 class PhysicsWorld;
+class CanvasSystem;
 
 struct EngineOptions {
   uint64_t seed = 1;
@@ -85,6 +86,7 @@ class Engine {
   Input& input() { return *_input; }
   /// The rigid-body simulation, made on first use; it steps from onFixedStep.
   PhysicsWorld& physics();
+  CanvasSystem& canvas() { return *_canvas; }
 
  private:
   EngineOptions _options;
@@ -96,6 +98,7 @@ class Engine {
   std::unique_ptr<Input> _input;
   std::unordered_map<std::type_index, std::shared_ptr<void>> _locals;
   std::unique_ptr<PhysicsWorld> _physics;
+  std::unique_ptr<CanvasSystem> _canvas;  // outlives the world, whose canvases leave it as they are disabled
   bool _paused = false;
   bool _quitRequested = false;
   bool _quitNotified = false;

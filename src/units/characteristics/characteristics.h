@@ -49,7 +49,6 @@ class SpreadRadiusAttribute final : public CharacteristicKind<SpreadRadiusAttrib
 /// Seconds between two ticks of an area damage provider.
 class TickRateAttribute final : public CharacteristicKind<TickRateAttribute, FloatAttribute> {};
 /// Its minimum and maximum bound the random offset of each shot of a burst.
-class VerticalSpreadRadiusAttribute final : public CharacteristicKind<VerticalSpreadRadiusAttribute, FloatAttribute> {
-};
+class VerticalSpreadRadiusAttribute final : public CharacteristicKind<VerticalSpreadRadiusAttribute, FloatAttribute> {};
 
 }  // namespace game

@@ -63,5 +63,5 @@ std::shared_ptr<AttackData> AbstractDamageProvider::GetBasicDamageData(IDamagePr
 
 }  // namespace game
 
-DESCRIBE(game::AbstractDamageProvider, engine::Component, INTERFACE(game::IDamageProvider),
-         EDITOR_FIELD(_attributable), NAMESPACE("Implementations.Combat"));
+DESCRIBE(game::AbstractDamageProvider, engine::Component, INTERFACE(game::IDamageProvider), EDITOR_FIELD(_attributable),
+         NAMESPACE("Implementations.Combat"));

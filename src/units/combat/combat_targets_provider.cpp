@@ -25,8 +25,8 @@ bool IsDead(IAttributable* attributable) {
 std::array<engine::Collider*, CombatTargetsProvider::kBufferSize> CombatTargetsProvider::_colliderBuffer{};
 
 size_t CombatTargetsProvider::Overlap(glm::vec3 position, float radius, int32_t mask) {
-  const int count = engine::Engine::Current().physics().OverlapSphere(position, radius, _colliderBuffer,
-                                                                       static_cast<uint32_t>(mask));
+  const int count =
+      engine::Engine::Current().physics().OverlapSphere(position, radius, _colliderBuffer, static_cast<uint32_t>(mask));
   return static_cast<size_t>(std::max(count, 0));
 }
 
@@ -64,7 +64,7 @@ std::vector<ICombatTarget*> CombatTargetsProvider::GetVisibleTargets(const std::
     const float distance = glm::length(offset);
     const glm::vec3 direction = distance > kMinDirection ? offset / distance : glm::vec3(0);
     if (engine::Engine::Current().physics().Raycast(position, direction, distance,
-                                                     static_cast<uint32_t>(obstaclesMask)))
+                                                    static_cast<uint32_t>(obstaclesMask)))
       continue;
     visible.push_back(target);
   }
@@ -83,8 +83,7 @@ std::vector<ICombatTarget*> CombatTargetsProvider::GetPrioritedTargets(const std
   return best;
 }
 
-ICombatTarget* CombatTargetsProvider::GetClosestTarget(const std::vector<ICombatTarget*>& targets,
-                                                       glm::vec3 position) {
+ICombatTarget* CombatTargetsProvider::GetClosestTarget(const std::vector<ICombatTarget*>& targets, glm::vec3 position) {
   ICombatTarget* closest = nullptr;
   float closestDistance = 0;
   for (ICombatTarget* target : targets) {
@@ -98,8 +97,8 @@ ICombatTarget* CombatTargetsProvider::GetClosestTarget(const std::vector<ICombat
   return closest;
 }
 
-ICombatTarget* CombatTargetsProvider::GetTarget(glm::vec3 position, ICombatTarget* combatTarget,
-                                                float detectionRadius, int32_t detectionMask) {
+ICombatTarget* CombatTargetsProvider::GetTarget(glm::vec3 position, ICombatTarget* combatTarget, float detectionRadius,
+                                                int32_t detectionMask) {
   auto targets = ExcludeCombatTargets(GetTargets(position, detectionRadius, detectionMask), {combatTarget});
   return GetClosestTarget(GetPrioritedTargets(targets), position);
 }

@@ -60,8 +60,8 @@ void TickDamageProvider::ProvideToAll() {
 
 }  // namespace game
 
-DESCRIBE(game::ColliderDamageProvider, game::AbstractDamageProvider, INTERFACE(engine::ICollisionListener),
-         EDITOR_FIELD(_damagablesMask), NAMESPACE("Implementations.Combat"));
+DESCRIBE(game::ColliderDamageProvider, game::AbstractDamageProvider, EDITOR_FIELD(_damagablesMask),
+         NAMESPACE("Implementations.Combat"));
 DESCRIBE(game::AutoDamageProvider, game::AbstractDamageProvider, EDITOR_FIELD(_transform), EDITOR_FIELD(_delay),
          EDITOR_FIELD(_radius), EDITOR_FIELD(_damagablesMask), NAMESPACE("Implementations.Combat"));
 DESCRIBE(game::TickDamageProvider, game::AbstractDamageProvider, EDITOR_FIELD(_transform), EDITOR_FIELD(_radius),

@@ -33,5 +33,4 @@ void DeathAttributeHandler::HandleAttributeAdding(std::shared_ptr<ITag> tag, std
 }  // namespace game
 
 DESCRIBE(game::DeathAttributeHandler, game::AttributeHandler, EDITOR_FIELD(_animationFollowCore),
-         EDITOR_FIELD(_rigidbody),
-         NAMESPACE("Implementations.Combat"));
+         EDITOR_FIELD(_rigidbody), NAMESPACE("Implementations.Combat"));

@@ -1,7 +1,6 @@
 #include "units/gameplay/position_attributes.h"
 
-#define DESCRIBE_VECTOR_KIND(Class) \
-  DESCRIBE(game::Class, game::Vector3Attribute, SAVABLE("Implementations.Gameplay"))
+#define DESCRIBE_VECTOR_KIND(Class) DESCRIBE(game::Class, game::Vector3Attribute, SAVABLE("Implementations.Gameplay"))
 
 DESCRIBE_VECTOR_KIND(HitPositionAttribute);
 DESCRIBE_VECTOR_KIND(MoveDirectionAttribute);

@@ -29,7 +29,8 @@ engine::Async<> UnitSpawnPoint::Spawn() {
 
 void UnitSpawnPoint::HandleAttributeAdded(std::shared_ptr<ITag> tag, std::shared_ptr<IAttribute> attribute) {
   if (!dynamic_cast<EffectsTag*>(tag.get()) || !dynamic_cast<DeathAttribute*>(attribute.get())) return;
-  if (Unit* unit = _spawnedUnit.Get()) unit->OnAttributeAdded().Unsubscribe(this, &UnitSpawnPoint::HandleAttributeAdded);
+  if (Unit* unit = _spawnedUnit.Get())
+    unit->OnAttributeAdded().Unsubscribe(this, &UnitSpawnPoint::HandleAttributeAdded);
   _spawnedUnit.Reset();
   if (_isRespawnable) RespawnEntities(_respawnTime);
 }

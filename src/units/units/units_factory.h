@@ -71,9 +71,7 @@ class UnitsFactory final : public AbstractFactoryConfig {
 /// In content a list of {"Key": unit id, "Value": contract}.
 template <>
 struct engine::Codec<game::UnitKey> {
-  static void Read(const Json& j, game::UnitKey& key, ReadContext& ctx) {
-    Codec<std::string>::Read(j, key.Value, ctx);
-  }
+  static void Read(const Json& j, game::UnitKey& key, ReadContext& ctx) { Codec<std::string>::Read(j, key.Value, ctx); }
   static Json Write(const game::UnitKey& key, WriteContext&) { return key.Value; }
   static std::string Name() { return "UnitKey"; }
 };

@@ -5,8 +5,8 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/look_at_constraint.h"
 #include "engine/content/catalogue.h"
-#include "support/engine_test.h"
 #include "engine/scene/scene_object.h"
+#include "support/engine_test.h"
 
 namespace test_animation {
 

@@ -4,8 +4,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/content/catalogue.h"
-#include "support/engine_test.h"
 #include "engine/scene/scene_object.h"
+#include "support/engine_test.h"
 
 namespace test_animation {
 namespace {

@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include "support/engine_test.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collision_listener.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
+#include "support/engine_test.h"
 
 namespace test_physics {
 

@@ -12,7 +12,7 @@
 namespace game {
 namespace {
 
-class DamageAttribute final : public Kind<DamageAttribute, IntAttribute> {};
+class ProbeDamageAttribute final : public Kind<ProbeDamageAttribute, IntAttribute> {};
 /// Compares by identity, like the contract and item-kind attributes.
 class ProbeKindAttribute final : public ItemTypeAttribute {
   DESCRIBED(ProbeKindAttribute);
@@ -76,7 +76,7 @@ TEST(Attributable, SecondAddOfAClassHandsItsValuesToTheHeldOne) {
   EXPECT_EQ(e.heard[0].attribute, first);
 
   // A subclass of a held class is another class: it is appended.
-  a.AddAttribute<StaticsTag, IntAttribute>(nullptr, std::make_shared<DamageAttribute>());
+  a.AddAttribute<StaticsTag, IntAttribute>(nullptr, std::make_shared<ProbeDamageAttribute>());
   EXPECT_EQ(ListOf(a, StaticsTag()).size(), 2u);
   EXPECT_EQ(e.heard.size(), 2u);
 
@@ -89,7 +89,7 @@ TEST(Attributable, SecondAddOfAClassHandsItsValuesToTheHeldOne) {
 
 TEST(Attributable, LookupByTypeMatchesSubclassesLookupByExampleTheExactClass) {
   AttributableContainer a;
-  auto damage = std::make_shared<DamageAttribute>();
+  auto damage = std::make_shared<ProbeDamageAttribute>();
   auto plain = Int(2);
   auto tag = std::make_shared<StaticsTag>();
   a.AddAttribute<StaticsTag, IntAttribute>(tag, damage);
@@ -102,7 +102,7 @@ TEST(Attributable, LookupByTypeMatchesSubclassesLookupByExampleTheExactClass) {
             (std::vector<std::shared_ptr<IntAttribute>>{plain}));
   EXPECT_EQ((a.GetAttribute<DynamicsTag, IntAttribute>()), nullptr);
   EXPECT_TRUE((a.GetAttributes<DynamicsTag, IntAttribute>()).empty());
-  EXPECT_TRUE((a.ContainAttribute<StaticsTag, DamageAttribute>()));
+  EXPECT_TRUE((a.ContainAttribute<StaticsTag, ProbeDamageAttribute>()));
   EXPECT_FALSE((a.ContainAttribute<StaticsTag, LevelAttribute>()));
 }
 
@@ -123,7 +123,7 @@ TEST(Attributable, RemoveTakesOnlyAnElementOfTheArgumentsClass) {
   EXPECT_EQ(e.heard[0].attribute, request);  // the caller's instance
 
   // A class that is not there: nothing happens.
-  a.RemoveAttribute<StaticsTag, IntAttribute>(nullptr, std::make_shared<DamageAttribute>());
+  a.RemoveAttribute<StaticsTag, IntAttribute>(nullptr, std::make_shared<ProbeDamageAttribute>());
   a.RemoveAttribute<DynamicsTag, IntAttribute>();
   EXPECT_EQ(e.heard.size(), 1u);
 
@@ -252,5 +252,5 @@ TEST(AttributableExtensions, FirstOrDefaultById) {
 }  // namespace
 }  // namespace game
 
-DESCRIBE(game::DamageAttribute, game::IntAttribute, SAVABLE("Tests"));
+DESCRIBE(game::ProbeDamageAttribute, game::IntAttribute, SAVABLE("Tests"));
 DESCRIBE(game::ProbeKindAttribute, game::ItemTypeAttribute);

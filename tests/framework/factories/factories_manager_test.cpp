@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/engine_test.h"
 #include "framework/factories/factories_installer.h"
+#include "support/engine_test.h"
 
 namespace game::testing {
 

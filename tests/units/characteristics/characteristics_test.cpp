@@ -20,13 +20,23 @@ Maker Make() {
 }
 
 const std::vector<Maker>& AllCharacteristics() {
-  static const std::vector<Maker> all = {
-      Make<AttackDistanceAttribute>(),  Make<AttackRateAttribute>(),      Make<BulletsPerShotAttribute>(),
-      Make<BurstAmountAttribute>(),     Make<BurstDelayAttribute>(),      Make<CritChanceAttribute>(),
-      Make<CritMultiplierAttribute>(),  Make<DamageAttribute>(),          Make<ForceAttribute>(),
-      Make<HealthAttribute>(),          Make<MagazineCapacityAttribute>(), Make<MovementSpeedAttribute>(),
-      Make<ReloadTimeAttribute>(),      Make<RotationSpeedAttribute>(),   Make<SpreadRadiusAttribute>(),
-      Make<TickRateAttribute>(),        Make<VerticalSpreadRadiusAttribute>()};
+  static const std::vector<Maker> all = {Make<AttackDistanceAttribute>(),
+                                         Make<AttackRateAttribute>(),
+                                         Make<BulletsPerShotAttribute>(),
+                                         Make<BurstAmountAttribute>(),
+                                         Make<BurstDelayAttribute>(),
+                                         Make<CritChanceAttribute>(),
+                                         Make<CritMultiplierAttribute>(),
+                                         Make<DamageAttribute>(),
+                                         Make<ForceAttribute>(),
+                                         Make<HealthAttribute>(),
+                                         Make<MagazineCapacityAttribute>(),
+                                         Make<MovementSpeedAttribute>(),
+                                         Make<ReloadTimeAttribute>(),
+                                         Make<RotationSpeedAttribute>(),
+                                         Make<SpreadRadiusAttribute>(),
+                                         Make<TickRateAttribute>(),
+                                         Make<VerticalSpreadRadiusAttribute>()};
   return all;
 }
 
@@ -45,8 +55,7 @@ void Fill(IAttribute& a) {
 }
 
 std::vector<float> Numbers(IAttribute& a) {
-  if (auto* i = dynamic_cast<IntAttribute*>(&a))
-    return {float(i->Value()), float(i->MinValue()), float(i->MaxValue())};
+  if (auto* i = dynamic_cast<IntAttribute*>(&a)) return {float(i->Value()), float(i->MinValue()), float(i->MaxValue())};
   auto& f = dynamic_cast<FloatAttribute&>(a);
   return {f.Value(), f.MinValue(), f.MaxValue()};
 }
@@ -85,8 +94,9 @@ TEST(Characteristics, SecondHealthReplacesTheNumbersWithoutAnAddedEvent) {
   auto held = std::make_shared<HealthAttribute>();
   unit.AddAttribute<CharacteristicsTag, HealthAttribute>(nullptr, held);
   int added = 0;
-  unit.OnAttributeAdded().Subscribe(engine::Delegate<void(std::shared_ptr<ITag>, std::shared_ptr<IAttribute>)>::FromFunction(
-      [&](std::shared_ptr<ITag>, std::shared_ptr<IAttribute>) { ++added; }));
+  unit.OnAttributeAdded().Subscribe(
+      engine::Delegate<void(std::shared_ptr<ITag>, std::shared_ptr<IAttribute>)>::FromFunction(
+          [&](std::shared_ptr<ITag>, std::shared_ptr<IAttribute>) { ++added; }));
   auto incoming = std::make_shared<HealthAttribute>();
   Fill(*incoming);
   unit.AddAttribute<CharacteristicsTag, HealthAttribute>(nullptr, incoming);

@@ -64,8 +64,8 @@ TEST(EffectProtocol, HandednessLookupFindsSubclassesThatDifferFromEachOther) {
 
 TEST(EffectProtocol, GenericMarkersShareOneHashPlainMarkersHashTheirName) {
   const std::vector<std::shared_ptr<IAttribute>> generic = {
-      std::make_shared<AttackEffectAttribute>(),       std::make_shared<CriticalEffectAttribute>(),
-      std::make_shared<HeadshotEffectAttribute>(),     std::make_shared<ReloadRequiredAttribute>(),
+      std::make_shared<AttackEffectAttribute>(),        std::make_shared<CriticalEffectAttribute>(),
+      std::make_shared<HeadshotEffectAttribute>(),      std::make_shared<ReloadRequiredAttribute>(),
       std::make_shared<ShootCompleteEffectAttribute>(), std::make_shared<ImmortalEffectAttribute>()};
   for (const auto& a : generic) EXPECT_EQ(a->Hash(), generic.front()->Hash()) << a->Type().Name();
   EXPECT_NE(UseEffectAttribute().Hash(), DeathAttribute().Hash());
@@ -77,10 +77,10 @@ TEST(ActiveSkillsAttribute, AddAndRemoveSkipWhatChangesNothing) {
   ActiveSkillsAttribute skills;
   std::vector<std::string> log;
   skills.OnChanged.Subscribe(Record<IAttribute&>(log, "changed"));
-  skills.OnValueAdded.Subscribe(engine::Delegate<void(std::string)>::FromFunction(
-      [&](std::string id) { log.push_back("added " + id); }));
-  skills.OnValueRemoved.Subscribe(engine::Delegate<void(std::string)>::FromFunction(
-      [&](std::string id) { log.push_back("removed " + id); }));
+  skills.OnValueAdded.Subscribe(
+      engine::Delegate<void(std::string)>::FromFunction([&](std::string id) { log.push_back("added " + id); }));
+  skills.OnValueRemoved.Subscribe(
+      engine::Delegate<void(std::string)>::FromFunction([&](std::string id) { log.push_back("removed " + id); }));
   skills.Add("grenade");
   skills.Add("grenade");
   skills.Remove("molotov");

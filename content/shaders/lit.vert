@@ -1,0 +1,29 @@
+#version 300 es
+// Lit surfaces: one model matrix and colour per instance.
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec2 a_uv;
+layout(location = 3) in mat4 a_model;
+layout(location = 7) in vec4 a_color;
+
+uniform mat4 u_viewProjection;
+uniform mat4 u_shadowMatrix;
+uniform float u_shadowTexel;
+
+out vec3 v_world;
+out vec3 v_normal;
+out vec2 v_uv;
+out vec4 v_color;
+out vec4 v_shadow;
+
+void main() {
+  vec4 world = a_model * vec4(a_position, 1.0);
+  // The inverse transpose keeps normals right under uneven scale.
+  v_normal = normalize(transpose(inverse(mat3(a_model))) * a_normal);
+  v_world = world.xyz;
+  v_uv = a_uv;
+  v_color = a_color;
+  // Looked up a little off the surface, along its normal, so that it does not shadow itself.
+  v_shadow = u_shadowMatrix * vec4(world.xyz + v_normal * (u_shadowTexel * 40.0), 1.0);
+  gl_Position = u_viewProjection * world;
+}

@@ -1,0 +1,70 @@
+#pragma once
+#include <string>
+
+#include "engine/canvas/graphic.h"
+#include "engine/canvas/text_layout.h"
+
+namespace engine {
+
+/// Text in a rectangle. UTF-8, in `size` reference pixels, with rich-text tags when `richText` is on; glyphs are
+/// rasterised at the size they take on the screen. With `bestFit` the size shrinks from `size` down to `minSize`
+/// until the text fits.
+class Label final : public Graphic {
+  DESCRIBED(Label);
+
+ public:
+  const std::string& Text() const { return _text; }
+  void SetText(std::string text) { _text = std::move(text); }
+  float Size() const { return _size; }
+  void SetSize(float size) { _size = size; }
+  Alignment GetAlignment() const { return _alignment; }
+  void SetAlignment(Alignment a) { _alignment = a; }
+  const std::string& Font() const { return _font; }
+  void SetWrap(bool wrap) { _wrap = wrap; }
+  void SetOverflow(TextOverflow o) { _overflow = o; }
+  void SetBestFit(bool on, float minSize) {
+    _bestFit = on;
+    _minSize = minSize;
+  }
+  void SetFont(std::string font) { _font = std::move(font); }
+
+  /// The text laid out in the current rectangle, glyphs rasterised at `rasterScale` screen pixels per unit
+  /// (positions in the rect's units, from its bottom-left corner).
+  TextLayout Layout(float rasterScale) const;
+  /// The size the text would be drawn at once best fit has run.
+  float FittedSize(float rasterScale) const;
+
+  void Populate(DrawContext& context) override;
+  float PreferredSize(int axis) const override;
+
+ private:
+  const TextLayout& LayoutAt(float size, glm::vec2 box, bool wrap, TextOverflow overflow, float rasterScale) const;
+  float CanvasScale() const;
+
+  std::string _text;
+  std::string _font;  // a font file name; empty for the game's typeface
+  float _size = 48;
+  Alignment _alignment = Alignment::UpperLeft;
+  bool _wrap = true;
+  TextOverflow _overflow = TextOverflow::Overflow;
+  bool _richText = true;
+  bool _bold = false;
+  bool _bestFit = false;
+  float _minSize = 10;
+  float _lineSpacing = 1;
+
+  /// Everything a layout depends on: layout groups, best fit and drawing ask for the same few each frame.
+  struct LayoutKey {
+    std::string text, font;
+    glm::vec4 colour;
+    float size, rasterScale, lineSpacing;
+    glm::vec2 box;
+    Alignment alignment;
+    TextOverflow overflow;
+    bool wrap, rich, bold;
+    bool operator==(const LayoutKey&) const = default;
+  };
+  mutable std::vector<std::pair<LayoutKey, TextLayout>> _layouts;  // the most recent last
+};
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/render/mesh.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+enum class PrimitiveShape { Box, RoundedBox, Sphere, Capsule, Cylinder, Cone, Plane, Quad };
+
+template <>
+struct EnumNames<PrimitiveShape> {
+  static constexpr bool kNamed = true;
+  static constexpr std::pair<PrimitiveShape, const char*> kValues[] = {
+      {PrimitiveShape::Box, "Box"},           {PrimitiveShape::RoundedBox, "RoundedBox"},
+      {PrimitiveShape::Sphere, "Sphere"},     {PrimitiveShape::Capsule, "Capsule"},
+      {PrimitiveShape::Cylinder, "Cylinder"}, {PrimitiveShape::Cone, "Cone"},
+      {PrimitiveShape::Plane, "Plane"},       {PrimitiveShape::Quad, "Quad"}};
+};
+
+/// The mesh of a scene object: one primitive shape, or a mesh set in code. Filters that describe the same shape
+/// share one copy on the graphics device, so they can be drawn together.
+class MeshFilter final : public Component {
+  DESCRIBED(MeshFilter);
+
+ public:
+  /// The mesh, built on first use.
+  const Mesh& GetMesh() const;
+  /// Replaces the primitive with a mesh made in code.
+  void SetMesh(std::shared_ptr<const Mesh> mesh);
+  void SetShape(PrimitiveShape shape, glm::vec3 size, float radius = 0.1f);
+  /// Equal for filters whose meshes are equal; changes whenever the mesh does.
+  const std::string& MeshKey() const;
+
+  // Read from content; change them in code through SetShape, which rebuilds the mesh.
+  PrimitiveShape _shape = PrimitiveShape::Box;
+  /// Full size in metres. Sphere: x is the diameter. Capsule, cylinder and cone: x the diameter, y the height.
+  /// Plane: x by z. Quad: x by y.
+  glm::vec3 _size{1, 1, 1};
+  /// Rounding of a rounded box's edges, in metres.
+  float _radius = 0.1f;
+  /// Segments around round shapes; 0 for the shape's default.
+  int _segments = 0;
+
+ private:
+  mutable std::shared_ptr<const Mesh> _mesh;
+  mutable std::string _key;
+};
+
+}  // namespace engine

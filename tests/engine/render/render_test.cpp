@@ -1,0 +1,189 @@
+#include <memory>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "engine/content/catalogue.h"
+#include "engine/device/graphics_context.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scene_object.h"
+#include "support/engine_test.h"
+
+namespace {
+using namespace engine;
+
+/// The game's own content, with the render sample scene and the shaders.
+class RenderTest : public EngineTest {
+ protected:
+  RenderTest() : EngineTest(GameContent()) {}
+
+  /// An offscreen GL context, or null when this machine cannot make one.
+  static std::unique_ptr<GraphicsContext> TryContext() {
+    try {
+      return std::make_unique<GraphicsContext>();
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "no GL context: %s\n", e.what());
+      return nullptr;
+    }
+  }
+
+  struct Rgb {
+    int r, g, b;
+  };
+  static Rgb At(const std::vector<uint8_t>& pixels, int width, int x, int y) {
+    const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+    return {pixels[i], pixels[i + 1], pixels[i + 2]};
+  }
+};
+
+TEST_F(RenderTest, TheSampleSceneShowsSkyAboveAndShapesOnTheGround) {
+  auto context = TryContext();
+  if (!context) GTEST_SKIP() << "no GL context can be made here";
+  auto op = engine.catalogue().LoadScene("scenes/render_sample", false);
+  for (int i = 0; i < 10 && !op->IsDone(); ++i) Frames();
+  ASSERT_TRUE(op->Succeeded()) << op->Error();
+
+  Renderer renderer(engine);
+  renderer.SetScreenSize(64, 64);
+  renderer.Render();
+  const std::vector<uint8_t> pixels = renderer.ReadScreen();
+  ASSERT_EQ(pixels.size(), 64u * 64u * 4u);
+  EXPECT_GT(renderer.LastDrawCalls(), 1);
+
+  std::set<uint32_t> colours;
+  for (size_t i = 0; i < pixels.size(); i += 4)
+    colours.insert(static_cast<uint32_t>(pixels[i]) << 16 | static_cast<uint32_t>(pixels[i + 1]) << 8 | pixels[i + 2]);
+  EXPECT_GT(colours.size(), 50u) << "the picture is nearly uniform";
+  for (int x = 0; x < 64; x += 8) {
+    const Rgb sky = At(pixels, 64, x, 0), ground = At(pixels, 64, x, 63);
+    EXPECT_GT(sky.b, sky.r + 40) << "the top row is sky blue, at x " << x;
+    EXPECT_GT(ground.g, ground.b + 40) << "the bottom row is grass, at x " << x;
+  }
+  EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+/// Three boxes in a row with one red material: one plain, one with its colour overridden, one with an emission.
+TEST_F(RenderTest, OverridesChangeOnlyTheRendererThatHoldsThem) {
+  auto context = TryContext();
+  if (!context) GTEST_SKIP() << "no GL context can be made here";
+  auto material = std::make_unique<Material>();
+  material->_color = {0.9f, 0.1f, 0.1f, 1};
+  MeshRenderer* boxes[3];
+  for (int i = 0; i < 3; ++i) {
+    SceneObject& o = world().CreateObject("Box");
+    o.GetTransform().SetLocalPosition({(static_cast<float>(i) - 1) * 1.5f, 0, 0});
+    o.AddComponent<MeshFilter>();
+    boxes[i] = &o.AddComponent<MeshRenderer>();
+    boxes[i]->SetMaterial(material.get());
+  }
+  boxes[1]->SetColor({0.1f, 0.1f, 0.9f, 1});
+  boxes[2]->Overrides().SetColor("emission", {0, 0.8f, 0, 1});
+  SceneObject& eye = world().CreateObject("Camera");
+  eye.GetTransform().SetLocalPosition({0, 0, -3});
+  Camera& camera = eye.AddComponent<Camera>();
+  camera._clear = ClearMode::Color;
+  camera._backgroundColor = {0, 0, 0, 1};
+  Frames();
+
+  Renderer renderer(engine);
+  renderer.SetScreenSize(96, 32);
+  renderer.Render();
+  const auto pixels = renderer.ReadScreen();
+  // No sun: the boxes show their colour under ambient light, plus the emission.
+  const Rgb plain = At(pixels, 96, 48 - 17, 16), blue = At(pixels, 96, 48, 16), glowing = At(pixels, 96, 48 + 17, 16);
+  EXPECT_GT(plain.r, plain.b + 30);
+  EXPECT_LT(plain.g, 40);
+  EXPECT_GT(blue.b, blue.r + 30);
+  EXPECT_GT(glowing.r, 60);
+  EXPECT_GT(glowing.g, 150) << "the emission of the third box";
+  // One call for the two boxes that differ in colour alone, one for the box with its own emission.
+  EXPECT_EQ(renderer.LastDrawCalls(), 2);
+}
+
+/// An orthographic camera that sees only layer 0 draws into a texture; the screen is not touched.
+TEST_F(RenderTest, ACameraDrawsItsLayersIntoItsTargetTexture) {
+  auto context = TryContext();
+  if (!context) GTEST_SKIP() << "no GL context can be made here";
+  auto material = std::make_unique<Material>();
+  material->_color = {1, 1, 1, 1};
+  for (int layer : {0, 5}) {
+    SceneObject& o = world().CreateObject("Box");
+    o.SetLayer(layer);
+    o.GetTransform().SetLocalPosition({layer == 0 ? -1.0f : 1.0f, 0, 0});
+    o.AddComponent<MeshFilter>();
+    o.AddComponent<MeshRenderer>().SetMaterial(material.get());
+  }
+  RenderTexture texture(32, 16);
+  SceneObject& eye = world().CreateObject("Camera");
+  eye.GetTransform().SetLocalPosition({0, 0, -5});
+  Camera& camera = eye.AddComponent<Camera>();
+  camera._projection = Projection::Orthographic;
+  camera._orthographicSize = 1;  // 2 m high, 4 m wide: each box is a quarter of the width
+  camera._clear = ClearMode::Color;
+  camera._backgroundColor = {0, 0, 1, 1};
+  camera._cullingMask = 1u << 0;
+  camera.SetTarget(&texture);
+  Frames();
+
+  Renderer renderer(engine);
+  renderer.SetScreenSize(8, 8);
+  renderer.Render();
+  const auto pixels = renderer.ReadPixels(texture);
+  ASSERT_EQ(pixels.size(), 32u * 16u * 4u);
+  const Rgb seen = At(pixels, 32, 8, 8), hidden = At(pixels, 32, 24, 8), edge = At(pixels, 32, 1, 8);
+  EXPECT_GT(seen.r, 80) << "the layer 0 box, lit by ambient light";
+  EXPECT_EQ(hidden.r, 0) << "the layer 5 box is not in the mask";
+  EXPECT_EQ(hidden.b, 255);
+  EXPECT_EQ(edge.b, 255) << "an orthographic view shows nothing beyond 2 m left";
+  // With no camera on the screen, it shows the default sky's horizon colour rather than what was there before.
+  const Rgb screen = At(renderer.ReadScreen(), 8, 4, 4);
+  const glm::vec3 horizon = Environment()._skyHorizon * 255.0f;
+  EXPECT_NEAR(screen.r, horizon.x, 2);
+  EXPECT_NEAR(screen.g, horizon.y, 2);
+}
+
+TEST_F(RenderTest, EffectivePropertiesAreTheMaterialsWithTheRenderersOnTop) {
+  Material& red = engine.catalogue().LoadNow<Material>("materials/toy_red");
+  ASSERT_NE(red.AllProperties().Float("gloss"), nullptr);
+  EXPECT_FLOAT_EQ(*red.AllProperties().Float("gloss"), 0.6f);
+
+  SceneObject& o = world().CreateObject("Box");
+  auto& renderer = o.AddComponent<MeshRenderer>();
+  renderer.SetMaterial(&red);
+  renderer.Overrides().SetFloat("gloss", 0.1f);
+  renderer.SetColor({0, 0, 1, 1});
+  renderer.Overrides().SetTexture("texture", "pictures/dots.png");
+
+  const MaterialProperties all = renderer.EffectiveProperties();
+  EXPECT_FLOAT_EQ(*all.Float("gloss"), 0.1f);
+  EXPECT_FLOAT_EQ(*all.Float("rim"), *red.AllProperties().Float("rim")) << "left alone, it comes from the material";
+  EXPECT_EQ(*all.Color("color"), glm::vec4(0, 0, 1, 1));
+  EXPECT_EQ(*all.Texture("texture"), "pictures/dots.png");
+  // The shared material is untouched.
+  EXPECT_FLOAT_EQ(*red.AllProperties().Float("gloss"), 0.6f);
+  EXPECT_EQ(red._color, glm::vec4(0.93f, 0.27f, 0.25f, 1));
+}
+
+TEST(MaterialProperties, ReadNumbersColoursAndTexturesAndRefuseOtherValues) {
+  ReadContext ctx(ReadContext::Mode::Content, "materials/test.json");
+  MaterialProperties p;
+  ReadValue(Json::parse(R"({"gloss": 0.5, "tint": [1, 0.5, 0], "edge": [0, 0, 0, 0.5], "texture": "a.png"})"), p, ctx);
+  EXPECT_FLOAT_EQ(*p.Float("gloss"), 0.5f);
+  EXPECT_EQ(*p.Color("tint"), glm::vec4(1, 0.5f, 0, 1)) << "three numbers are an opaque colour";
+  EXPECT_EQ(*p.Color("edge"), glm::vec4(0, 0, 0, 0.5f));
+  EXPECT_EQ(*p.Texture("texture"), "a.png");
+  EXPECT_EQ(p.Float("tint"), nullptr);
+
+  for (const char* bad : {R"({"gloss": true})", R"({"tint": [1, 2]})", R"([0.5])"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_THROW(ReadValue(Json::parse(bad), p, ctx), ReadError);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "units/combat/combat_fixture.h"
+#include "units/gameplay/effect_attributes.h"
+
+namespace game::testing {
+namespace {
+
+class AreaDamageTest : public CombatTest {
+ protected:
+  void Seconds(double s) { Frames(static_cast<int>(s * 60 + 0.5)); }
+};
+
+TEST_F(AreaDamageTest, TickProviderHitsInItsFirstFrameThenEveryTickRate) {
+  Fighter victim = MakeFighter({1, 0, 0});
+  MakeFighter({5, 0, 0});  // out of reach
+  engine::SceneObject& fire = Instantiate("templates/fire");
+  Frames(2);
+  fire.SetActive(true);
+  Frames(1);
+  EXPECT_EQ(victim.Health()->Value(), 99);
+  Seconds(0.45);
+  EXPECT_EQ(victim.Health()->Value(), 99);
+  Seconds(0.1);
+  EXPECT_EQ(victim.Health()->Value(), 98);
+  Seconds(1.0);
+  EXPECT_EQ(victim.Health()->Value(), 96);
+
+  // Put out and lit again: the first frame burns at once.
+  fire.SetActive(false);
+  fire.SetActive(true);
+  Frames(1);
+  EXPECT_EQ(victim.Health()->Value(), 95);
+}
+
+TEST_F(AreaDamageTest, AutoProviderWaitsItsDelayAfreshOnEachEnable) {
+  Fighter victim = MakeFighter({0, 0, 1});
+  Fighter dead = MakeFighter({0, 0, -1});
+  dead.unit->AddAttribute<EffectsTag, DeathAttribute>();
+  engine::SceneObject& mine = Instantiate("templates/mine");
+  Frames(2);
+  mine.SetActive(true);
+  Seconds(0.5);
+  mine.SetActive(false);
+  Seconds(2);
+  EXPECT_EQ(victim.Health()->Value(), 100);
+
+  mine.SetActive(true);
+  Seconds(0.9);
+  EXPECT_EQ(victim.Health()->Value(), 100);
+  Seconds(0.2);
+  EXPECT_EQ(victim.Health()->Value(), 70);
+  EXPECT_FALSE(dead.LastAttack());  // the dead are not hit
+  Seconds(2);
+  EXPECT_EQ(victim.Health()->Value(), 70);
+}
+
+}  // namespace
+}  // namespace game::testing
