@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
+
 #include "framework/composition/constants.h"
 #include "framework/database/database_config.h"
 #include "framework/database/database_manager.h"
@@ -125,6 +127,9 @@ TEST_F(WeaponsManagerTest, FreshUnlockIsHandedOutOnceWithoutDrawing) {
   // The hand-out draws nothing: the pick after it is the first draw of the freshly seeded generator.
   for (uint64_t seed = 1; seed <= 10; ++seed) {
     SCOPED_TRACE(seed);
+    // Each round starts from the pistol alone.
+    engine.files().Flush();
+    std::filesystem::remove(DatabaseManager::PathOf(Constants::UnlockedWeapons));
     auto weapons = Start();
     weapons->UnlockWeapon(Shotgun);
     engine::Random::Shared().Seed(seed);
