@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/serialization.h"
 
 namespace game {
 
@@ -10,6 +11,8 @@ struct Constants {
   static constexpr const char* AlreadySmurfLevels = "SmurfManager";
   /// Save key of the count of matches since the last stronger bot (decimal text).
   static constexpr const char* GamesSinceLastSmurf = "GamesSinceLastSmurf";
+  /// How managers that write their keys at once name types in the text: on every object and collection.
+  static constexpr engine::WriteContext::TypeNames JsonSettings = engine::WriteContext::TypeNames::All;
   /// Registry id of the gallery image picker.
   static constexpr const char* ImagePicker = "Image Picker";
 };

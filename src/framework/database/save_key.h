@@ -46,10 +46,11 @@ class SaveKey {
   /// A key holding a bare decimal integer; anything else is damaged.
   static std::optional<int64_t> LoadInteger(DatabaseManager& database, const std::string& key);
 
-  /// The save-file text of a value.
+  /// The save-file text of a value, by default with type names on every object and collection.
   template <typename T>
-  static std::string ToJson(const T& value) {
-    engine::WriteContext ctx(engine::WriteContext::Mode::Save, engine::WriteContext::TypeNames::All);
+  static std::string ToJson(const T& value,
+                            engine::WriteContext::TypeNames names = engine::WriteContext::TypeNames::All) {
+    engine::WriteContext ctx(engine::WriteContext::Mode::Save, names);
     return Dump(engine::WriteValue(value, ctx));
   }
   /// Queues the value's text under the key.

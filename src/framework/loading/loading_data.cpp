@@ -1,0 +1,7 @@
+#include "framework/loading/loading_data.h"
+
+DESCRIBE(game::LoadingParameters, engine::Described, NAMESPACE("Implementations.Loading"),
+         EDITOR_FIELD(_assetReference), EDITOR_FIELD(_loadSceneMode), EDITOR_FIELD(_isActive),
+         EDITOR_FIELD(_isUnloadable));
+DESCRIBE(game::LoadingData, game::ScriptableNodeObject, NAMESPACE("Implementations.Loading"), INTERFACE(game::IData),
+         EDITOR_FIELD(_loadingParameters));

@@ -1,0 +1,57 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/core/codec.h"
+#include "engine/core/describe.h"
+#include "framework/assets/asset_reference.h"
+#include "framework/assets/contracts.h"
+#include "framework/attributes/attributable.h"
+#include "framework/composition/scriptable_node_object.h"
+
+namespace game {
+
+/// How a scene joins the loaded ones: replacing all of them, or beside them.
+enum class LoadSceneMode { Single, Additive };
+
+/// One scene of a loading group.
+class LoadingParameters final : public engine::Described {
+  DESCRIBED(LoadingParameters);
+
+ public:
+  const AssetReference& AssetReference() const { return _assetReference; }
+  game::LoadSceneMode LoadSceneMode() const { return _loadSceneMode; }
+  /// The scene becomes the active scene once loaded.
+  bool IsActive() const { return _isActive; }
+  /// The scene stays loaded when its group is unloaded.
+  bool IsUnloadable() const { return _isUnloadable; }
+
+ private:
+  game::AssetReference _assetReference;  // the scene's content id
+  game::LoadSceneMode _loadSceneMode = game::LoadSceneMode::Single;
+  bool _isActive = false;
+  bool _isUnloadable = false;
+};
+
+/// A group of scenes loaded together, with the templates to load before them.
+class LoadingData final : public ScriptableNodeObject, public IData {
+  DESCRIBED(LoadingData);
+
+ public:
+  const std::vector<game::LoadingParameters>& LoadingParameters() const { return _loadingParameters; }
+  /// Templates loaded, and kept until the next group load, before the scenes; none unless code adds them.
+  std::vector<std::shared_ptr<CatalogLoadContract<>>>& PreloadContracts() { return _preloadContracts; }
+
+ private:
+  std::vector<game::LoadingParameters> _loadingParameters;  // in load order
+  std::vector<std::shared_ptr<CatalogLoadContract<>>> _preloadContracts;
+};
+
+}  // namespace game
+
+template <>
+struct engine::EnumNames<game::LoadSceneMode> {
+  static constexpr bool kNamed = true;
+  static constexpr std::pair<game::LoadSceneMode, const char*> kValues[] = {
+      {game::LoadSceneMode::Single, "Single"}, {game::LoadSceneMode::Additive, "Additive"}};
+};
