@@ -95,20 +95,18 @@ int CanvasPainter::Draw(const Program& program, const CanvasDrawList& list, cons
     if (batch.indexCount == 0) continue;
     const GLuint texture = TextureOf(batch.texture);
     if (texture != bound || calls == 0) glBindTexture(GL_TEXTURE_2D, bound = texture);
-    if (screenClip) {
-      glUniform4f(clipUniform, -kFar, -kFar, kFar, kFar);
-      if (batch.clip) {
-        // The scissor is in whole pixels; a mask's edge between pixels goes to the nearer one.
-        const glm::ivec2 lo(glm::round(batch.clip->min)), hi(glm::round(batch.clip->max));
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(lo.x, lo.y, std::max(0, hi.x - lo.x), std::max(0, hi.y - lo.y));
-      } else {
-        glDisable(GL_SCISSOR_TEST);
-      }
-    } else if (batch.clip) {
+    // The shader's test at each pixel centre makes a clip's edge exact; for screen lists the scissor, in whole
+    // pixels around it, also spares the rasteriser what lies outside.
+    if (batch.clip)
       glUniform4f(clipUniform, batch.clip->min.x, batch.clip->min.y, batch.clip->max.x, batch.clip->max.y);
-    } else {
+    else
       glUniform4f(clipUniform, -kFar, -kFar, kFar, kFar);
+    if (screenClip && batch.clip) {
+      const glm::ivec2 lo(glm::floor(batch.clip->min)), hi(glm::ceil(batch.clip->max));
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(lo.x, lo.y, std::max(0, hi.x - lo.x), std::max(0, hi.y - lo.y));
+    } else {
+      glDisable(GL_SCISSOR_TEST);
     }
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(static_cast<uintptr_t>(batch.firstIndex) * sizeof(uint32_t)));
