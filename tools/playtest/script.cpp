@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "allocations.h"
+#include "engine/input/input.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/world.h"
 #include "target.h"
@@ -90,6 +91,58 @@ std::optional<engine::Json> Runner::Print(const std::string& target) {
   return t.value;
 }
 
+bool Runner::Tap(const std::string& target) {
+  constexpr int kPatience = 600;  // frames, 10 s
+  for (int i = 0; !_touches.Reaches(target); ++i) {
+    if (i == kPatience) return false;
+    Step();
+  }
+  const glm::vec2 at = *_touches.Centre(target);
+  _engine.input().PointerDown(0, at);
+  Step();
+  _engine.input().PointerUp(0, at);
+  Step();
+  return true;
+}
+
+void Runner::Monkey(double seconds) {
+  struct Running {
+    Touches::Gesture gesture;
+    int frame = 0;
+  };
+  std::vector<Running> running;
+  std::mt19937 chance(static_cast<uint32_t>(_engine.Options().seed) + 1);
+  std::uniform_real_distribution<float> unit(0, 1);
+  const int frames = static_cast<int>(seconds / kFrame + 0.5);
+  for (int f = 0; f < frames; ++f) {
+    // Now and then another finger joins, up to three at once.
+    if (running.size() < 3 && (running.empty() || unit(chance) < 0.05f)) {
+      Touches::Gesture g = _touches.NextGesture();
+      const bool taken =
+          std::any_of(running.begin(), running.end(), [&](const Running& r) { return r.gesture.pointer == g.pointer; });
+      if (!taken) {
+        _engine.input().PointerDown(g.pointer, g.from);
+        running.push_back({g});
+      }
+    }
+    for (Running& r : running) {
+      ++r.frame;
+      const float t = std::min(1.0f, static_cast<float>(r.frame) / static_cast<float>(r.gesture.frames));
+      const glm::vec2 at = glm::mix(r.gesture.from, r.gesture.to, t);
+      if (r.frame >= r.gesture.frames) {
+        _engine.input().PointerUp(r.gesture.pointer, at);
+      } else {
+        _engine.input().PointerMove(r.gesture.pointer, at);
+      }
+    }
+    std::erase_if(running, [](const Running& r) { return r.frame >= r.gesture.frames; });
+    Step();
+    if (_engine.QuitRequested()) return;
+  }
+  for (const Running& r : running) _engine.input().PointerUp(r.gesture.pointer, r.gesture.to);
+  Step();
+}
+
 void Runner::Stats() {
   engine::Json j = engine::Json::object();
   std::vector<double> sorted = _frameMicros;
@@ -153,6 +206,31 @@ int Runner::Run(const std::string& script) {
         const std::string rest = line.substr(at);
         engine::Json want = engine::Json::parse(rest);
         if (*v != want) return fail("got " + v->dump());
+      } else if (cmd == "tap" && words.size() == 2) {
+        if (!Tap(words[1])) return fail("no touch at its centre reaches it");
+      } else if ((cmd == "down" || cmd == "move") && words.size() == 3) {
+        _finger = {std::stof(words[1]), std::stof(words[2])};
+        if (cmd == "down") {
+          _engine.input().PointerDown(0, _finger);
+        } else {
+          _engine.input().PointerMove(0, _finger);
+        }
+        Step();
+      } else if (cmd == "up" && words.size() == 1) {
+        _engine.input().PointerUp(0, _finger);
+        Step();
+      } else if (cmd == "type" && words.size() >= 2) {
+        // The text is the rest of the line after one blank.
+        _engine.input().Text(line.substr(line.find(cmd) + cmd.size() + 1));
+        Step();
+      } else if (cmd == "key" && words.size() == 3) {
+        _engine.input().Key(words[1], true);
+        const int frames = std::max(1, static_cast<int>(std::stod(words[2]) / kFrame + 0.5));
+        for (int i = 0; i < frames; ++i) Step();
+        _engine.input().Key(words[1], false);
+        Step();
+      } else if (cmd == "monkey" && words.size() == 2) {
+        Monkey(std::stod(words[1]));
       } else if (cmd == "pause" && words.size() == 1) {
         _engine.NotifyPause(true);
       } else if (cmd == "resume" && words.size() == 1) {

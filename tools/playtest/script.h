@@ -7,6 +7,7 @@
 #include "drawing.h"
 #include "engine/core/engine.h"
 #include "engine/core/type.h"
+#include "touches.h"
 
 namespace playtest {
 
@@ -16,7 +17,7 @@ std::optional<int64_t> ParseLocalTime(const std::string& text);
 /// Runs script commands against a running engine.
 class Runner {
  public:
-  Runner(engine::Engine& engine, Drawing& drawing) : _engine(engine), _drawing(drawing) {}
+  Runner(engine::Engine& engine, Drawing& drawing) : _engine(engine), _drawing(drawing), _touches(engine) {}
   /// Returns the exit code: 0, or 1 for a failed command (its line is named on stderr).
   int Run(const std::string& script);
 
@@ -25,9 +26,13 @@ class Runner {
   bool RunUntil(const std::string& target, double seconds, bool wantActive);
   std::optional<engine::Json> Print(const std::string& target);
   void Stats();
+  bool Tap(const std::string& target);
+  void Monkey(double seconds);
 
   engine::Engine& _engine;
   Drawing& _drawing;
+  Touches _touches;
+  glm::vec2 _finger{0};  // where the script's one finger is, pixels
   std::vector<double> _frameMicros;
   double _physicsMicros = 0;  // inside the physics library since the last stats
 };

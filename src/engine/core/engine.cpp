@@ -52,6 +52,18 @@ PhysicsWorld& Engine::physics() {
 
 bool Engine::HasCurrent() { return current != nullptr; }
 
+void Engine::RouteTextInput() {
+  // The focused text field takes typed text and its editing keys.
+  if (!_input->TypedText().empty()) _canvas->TypeText(_input->TypedText());
+  static const std::pair<const char*, TextKey> kKeys[] = {
+      {"Backspace", TextKey::Backspace}, {"Delete", TextKey::Delete}, {"Left", TextKey::Left},
+      {"Right", TextKey::Right},         {"Home", TextKey::Home},     {"End", TextKey::End},
+      {"Return", TextKey::Enter}};
+  for (const std::string& name : _input->KeysPressed())
+    for (const auto& [keyName, key] : kKeys)
+      if (name == keyName) _canvas->PressKey(key);
+}
+
 void Engine::Frame(double realSeconds) {
   time.BeginFrame(realSeconds);
   _files->Poll();
@@ -59,6 +71,7 @@ void Engine::Frame(double realSeconds) {
   _catalogue->Update();
   _input->Update();
   onInput.Raise();
+  RouteTextInput();
   while (time.FixedBacklog() >= Time::kFixedDeltaTime) {
     time.BeginFixedStep();
     _world->FixedTick();

@@ -91,6 +91,8 @@ class Engine {
   CanvasSystem& canvas() { return *_canvas; }
 
  private:
+  void RouteTextInput();
+
   EngineOptions _options;
   Engine* _previous;
   std::unique_ptr<World> _world;

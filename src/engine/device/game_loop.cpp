@@ -4,8 +4,11 @@
 #include <csignal>
 #include <thread>
 
+#include "engine/canvas/canvas_system.h"
 #include "engine/core/engine.h"
 #include "engine/device/window.h"
+#include "engine/device/window_input.h"
+#include "engine/input/input.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
@@ -21,6 +24,8 @@ void RunGameLoop(Engine& engine, Window& window, Renderer& renderer) {
   renderer.SetDrawEachFrame(true);
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
+  WindowInput input(engine.input());
+  window.onEvent.Subscribe(&input, &WindowInput::OnEvent);
   while (!quitSignal && !engine.QuitRequested()) {
     window.PumpEvents(engine);
     if (window.IsMinimised()) {
@@ -30,6 +35,9 @@ void RunGameLoop(Engine& engine, Window& window, Renderer& renderer) {
     }
     const auto now = Clock::now();
     renderer.SetScreenSize(window.Width(), window.Height());
+    const glm::vec2 screen(window.Width(), window.Height());
+    engine.input().SetScreenSize(screen);
+    engine.canvas().SetScreenSize(screen);
     engine.Frame(std::chrono::duration<double>(now - last).count());
     last = now;
     renderer.Present(window.Width(), window.Height());
@@ -37,6 +45,7 @@ void RunGameLoop(Engine& engine, Window& window, Renderer& renderer) {
     const auto frame = std::chrono::duration<double>(1.0 / std::max(1, engine.targetFrameRate));
     std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(frame));
   }
+  window.onEvent.Unsubscribe(&input, &WindowInput::OnEvent);
   engine.NotifyQuit();
 }
 

@@ -27,6 +27,12 @@ struct EnumNames<ClearMode> {
                                                                   {ClearMode::Nothing, "Nothing"}};
 };
 
+/// A half-line in world space; `direction` is of unit length.
+struct Ray {
+  glm::vec3 origin{0};
+  glm::vec3 direction{0, 0, 1};
+};
+
 /// Looks along its object's +Z and draws the objects whose layer is in its mask, into the screen or a render
 /// texture. Cameras draw in order of depth, lowest first.
 class Camera final : public Component {
@@ -36,6 +42,11 @@ class Camera final : public Component {
   glm::mat4 ViewMatrix() const;
   /// `aspect` is width over height.
   glm::mat4 ProjectionMatrix(float aspect) const;
+  /// The ray from the near plane through a screen pixel (y up) of a screen `screenSize` pixels large.
+  Ray ScreenPointToRay(glm::vec2 pixel, glm::vec2 screenSize) const;
+  /// The camera that draws the scene to the screen: of the enabled screen cameras the one drawn first (the lowest
+  /// depth, then the first found), or none.
+  static Camera* Main();
   bool SeesLayer(int layer) const { return (_cullingMask >> layer) & 1u; }
   RenderTexture* Target() const { return _targetTexture.Get(); }
   void SetTarget(RenderTexture* texture) { _targetTexture = Ref<RenderTexture>(texture); }

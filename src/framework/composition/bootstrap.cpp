@@ -3,18 +3,18 @@
 #include "engine/content/catalogue.h"
 #include "engine/core/engine.h"
 
-DESCRIBE(game::Loader, engine::Component, EDITOR_FIELD(_bootstrapScene));
+DESCRIBE(game::Loader, engine::Component, EDITOR_FIELD(_bootstrapScene), EDITOR_FIELD(_additive));
 DESCRIBE(game::BootstrapController, engine::Component, EDITOR_FIELD(_gameScope), EDITOR_FIELD(_targetFrameRate));
 
 namespace game {
 
 void Loader::Start() {
   // Nobody awaits the load: a failure is logged as an unobserved task error and the game stays here.
-  LoadScene(_bootstrapScene);
+  LoadScene(_bootstrapScene, _additive);
 }
 
-engine::Async<> Loader::LoadScene(std::string id) {
-  auto op = engine::Engine::Current().catalogue().LoadScene(id, false);
+engine::Async<> Loader::LoadScene(std::string id, bool additive) {
+  auto op = engine::Engine::Current().catalogue().LoadScene(id, additive);
   co_await op->Wait();
   if (!op->Succeeded()) throw std::runtime_error(op->Error());
 }

@@ -15,8 +15,9 @@ class Loader final : public engine::Component {
   void Start() override;
 
  private:
-  static engine::Async<> LoadScene(std::string id);
+  static engine::Async<> LoadScene(std::string id, bool additive);
   std::string _bootstrapScene;  // catalogue id of the bootstrap scene
+  bool _additive = false;       // keeps this scene loaded beside the bootstrap scene (test screens use it)
 };
 
 /// In the bootstrap scene: keeps the screen awake, sets the frame rate and builds the game scope.

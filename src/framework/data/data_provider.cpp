@@ -2,3 +2,5 @@
 
 DESCRIBE_DATA_PROVIDER(game::TransformDataProvider);
 DESCRIBE(game::TransformProvider, game::TransformDataProvider, NAMESPACE("Implementations.Data"));
+DESCRIBE_DATA_PROVIDER(game::CameraDataProvider);
+DESCRIBE(game::CameraProvider, game::CameraDataProvider, NAMESPACE("Implementations.Data"));

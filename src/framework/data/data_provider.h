@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/describe.h"
+#include "engine/render/camera.h"
 #include "engine/scene/component.h"
 #include "engine/scene/transform.h"
 #include "framework/data/data_manager.h"
@@ -33,6 +34,12 @@ class DataProvider : public engine::Component {
   DESCRIBE(Alias, engine::Component, EDITOR_FIELD(_id), EDITOR_FIELD(_object), INJECT(Construct))
 
 using TransformDataProvider = DataProvider<engine::Transform>;
+using CameraDataProvider = DataProvider<engine::Camera>;
+
+/// Publishes a camera, such as the one that pointer input picks through.
+class CameraProvider final : public CameraDataProvider {
+  DESCRIBED(CameraProvider);
+};
 
 /// Publishes a transform, such as the parent of hidden UI elements.
 class TransformProvider final : public TransformDataProvider {

@@ -1,0 +1,96 @@
+#include "touches.h"
+
+#include <vector>
+
+#include "engine/canvas/canvas_system.h"
+#include "engine/canvas/rect.h"
+#include "engine/core/injection.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "framework/input/input_manager.h"
+#include "target.h"
+
+namespace playtest {
+namespace {
+
+/// The scene object that a target names: the object itself, a component's object, or what a reference field
+/// holds (a path).
+engine::SceneObject* ObjectOf(engine::Engine& engine, const std::string& text) {
+  Target t = FindTarget(engine, text);
+  if (!t.object) return nullptr;
+  if (text.find('.') != std::string::npos) {
+    if (!t.value.is_string()) return nullptr;
+    return engine.world().Find(t.value.get<std::string>());
+  }
+  if (auto* o = dynamic_cast<engine::SceneObject*>(t.object)) return o;
+  if (auto* c = dynamic_cast<engine::Component*>(t.object)) return &c->GetSceneObject();
+  return nullptr;
+}
+
+bool Related(const engine::SceneObject& a, const engine::SceneObject& b) {
+  for (const engine::SceneObject* o = &a; o; o = o->Parent())
+    if (o == &b) return true;
+  for (const engine::SceneObject* o = &b; o; o = o->Parent())
+    if (o == &a) return true;
+  return false;
+}
+
+}  // namespace
+
+game::Interactable* Touches::PickAt(glm::vec2 pixel) const {
+  engine::Resolver* resolver = _engine.world().injector;
+  auto* manager = resolver ? resolver->Get<game::InputManager>() : nullptr;
+  return manager ? manager->Pick(pixel) : nullptr;
+}
+
+std::optional<glm::vec2> Touches::Centre(const std::string& target) const {
+  engine::SceneObject* object = ObjectOf(_engine, target);
+  if (!object) return std::nullopt;
+  if (const auto* rect = object->GetComponent<engine::Rect>()) {
+    const engine::PixelRect r = rect->ScreenRect();
+    return (r.min + r.max) * 0.5f;
+  }
+  const engine::Camera* camera = engine::Camera::Main();
+  if (!camera) return std::nullopt;
+  const glm::vec2 screen = _engine.canvas().ScreenSize();
+  const glm::vec4 clip = camera->ProjectionMatrix(screen.x / screen.y) * camera->ViewMatrix() *
+                         glm::vec4(object->GetTransform().Position(), 1);
+  if (clip.w <= 0) return std::nullopt;
+  return (glm::vec2(clip) / clip.w * 0.5f + 0.5f) * screen;
+}
+
+bool Touches::Reaches(const std::string& target) const {
+  engine::SceneObject* object = ObjectOf(_engine, target);
+  const auto centre = Centre(target);
+  if (!object || !centre || !object->IsActiveInHierarchy()) return false;
+  const game::Interactable* hit = PickAt(*centre);
+  return hit && hit->IsInteractable() && Related(hit->GetSceneObject(), *object);
+}
+
+Touches::Gesture Touches::NextGesture() {
+  const glm::vec2 screen = _engine.canvas().ScreenSize();
+  std::uniform_real_distribution<float> x(0, screen.x), y(0, screen.y), unit(0, 1);
+  std::uniform_int_distribution<int> pointer(0, 2), frames(1, 30);
+  Gesture g{pointer(_random), {x(_random), y(_random)}, {}, frames(_random)};
+  if (unit(_random) < 0.5f) {
+    // Aim at an active UI interactable.
+    std::vector<glm::vec2> buttons;
+    for (auto& scene : _engine.world().Scenes())
+      for (auto& root : scene->Roots())
+        root->Visit([&](engine::SceneObject& o) {
+          if (!o.IsActiveInHierarchy() || !o.GetComponent<game::Interactable>()) return;
+          if (const auto* rect = o.GetComponent<engine::Rect>()) {
+            const engine::PixelRect r = rect->ScreenRect();
+            buttons.push_back((r.min + r.max) * 0.5f);
+          }
+        });
+    if (!buttons.empty()) g.from = buttons[std::uniform_int_distribution<size_t>(0, buttons.size() - 1)(_random)];
+  }
+  // Half the gestures are taps in place, the others drags.
+  g.to = unit(_random) < 0.5f ? g.from : glm::vec2(x(_random), y(_random));
+  return g;
+}
+
+}  // namespace playtest
