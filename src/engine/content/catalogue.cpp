@@ -234,7 +234,10 @@ void MergeComponents(Json& base, const Json& overrides) {
       for (auto f = c.begin(); f != c.end(); ++f) base[i][f.key()] = f.value();
       used[i] = merged = true;
     }
-    if (!merged) base.push_back(c);
+    if (!merged) {
+      base.push_back(c);
+      used.push_back(true);  // an added component takes no later override of its class
+    }
   }
 }
 

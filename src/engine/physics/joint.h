@@ -48,6 +48,9 @@ class Joint final : public Component {
   JointMotion AngularXMotion() const { return _angularXMotion; }
   JointMotion AngularYMotion() const { return _angularYMotion; }
   JointMotion AngularZMotion() const { return _angularZMotion; }
+  /// The joint-space axes, in the object's own space.
+  glm::vec3 Axis() const { return _axis; }
+  glm::vec3 SecondaryAxis() const { return _secondaryAxis; }
   /// Distance between the anchor on this body and on the connected one, m.
   float Separation() const;
 

@@ -64,3 +64,7 @@ DESCRIBE(game::ColorAttribute, game::IAttribute, FIELD(_value), SAVABLE("Impleme
 DESCRIBE(game::Vector3Attribute, game::IAttribute, EDITOR_FIELD(_value), SAVABLE("Implementations.Fundamentals"));
 DESCRIBE(game::SceneObjectAttribute, game::IAttribute, EDITOR_FIELD(_value), SAVABLE("Implementations.Fundamentals"));
 DESCRIBE(game::TransformAttribute, game::IAttribute, EDITOR_FIELD(_value), SAVABLE("Implementations.Fundamentals"));
+
+DESCRIBE(game::ColliderAttribute, game::IAttribute, game::ValueFields<Self>(), SAVABLE("Implementations.Fundamentals"));
+DESCRIBE(game::RigidbodyAttribute, game::IAttribute, game::ValueFields<Self>(),
+         SAVABLE("Implementations.Fundamentals"));

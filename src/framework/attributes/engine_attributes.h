@@ -5,7 +5,10 @@
 
 #include "engine/core/color.h"
 #include "engine/core/object.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
+#include "framework/attributes/abstract_attribute.h"
 #include "framework/attributes/attribute.h"
 
 namespace game {
@@ -74,5 +77,11 @@ class TransformAttribute : public Kind<TransformAttribute, IAttribute> {
  private:
   engine::Ref<engine::Transform> _value;
 };
+
+/// A collider of the object that carries the attribute, such as a weapon's. A copy shares the collider.
+class ColliderAttribute final : public AbstractValueAttribute<ColliderAttribute, engine::Ref<engine::Collider>> {};
+
+/// A rigid body of the object that carries the attribute, such as a weapon's. A copy shares the body.
+class RigidbodyAttribute final : public AbstractValueAttribute<RigidbodyAttribute, engine::Ref<engine::Rigidbody>> {};
 
 }  // namespace game
