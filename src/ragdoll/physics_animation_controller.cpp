@@ -112,9 +112,10 @@ void PhysicsAnimationController::UpdateJointTarget(int k) {
   engine::Joint* joint = _setup->SlaveConfigurableJoints()[k].Get();
   engine::Transform* master = _setup->MasterRigidTransforms()[k].Get();
   if (!joint || !master) return;
-  // The joint target is the rest pose relative to the wanted one, in joint space.
+  // The joint turns its body from the set-up pose by the target, in joint space: the master's local rotation seen
+  // from the set-up pose is inverse(set-up) × master, and J carries it into joint space.
   const glm::quat j = _setup->LocalToJointSpace()[k];
-  joint->SetTargetRotation(glm::inverse(j) * glm::inverse(master->LocalRotation()) * _setup->StartLocalRotation()[k]);
+  joint->SetTargetRotation(glm::inverse(_setup->StartLocalRotation()[k]) * master->LocalRotation() * j);
 }
 
 void PhysicsAnimationController::ApplyHitForce(glm::vec3 force, glm::vec3 position) {

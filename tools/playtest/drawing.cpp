@@ -1,6 +1,12 @@
 #include "drawing.h"
 
+#include "engine/canvas/canvas_system.h"
+
 namespace playtest {
+
+Drawing::Drawing(engine::Engine& engine, int width, int height) : _engine(engine), _width(width), _height(height) {
+  _engine.canvas().SetScreenSize({width, height});
+}
 
 Drawing::~Drawing() {
   _renderer.reset();  // before its context

@@ -10,7 +10,8 @@ namespace playtest {
 /// The renderer, made on first need with an offscreen GL context: playtest draws only for shots or with --draw.
 class Drawing {
  public:
-  Drawing(engine::Engine& engine, int width, int height) : _engine(engine), _width(width), _height(height) {}
+  /// Screen canvases lay out at `width` x `height` from the start, whether or not anything is ever drawn.
+  Drawing(engine::Engine& engine, int width, int height);
   ~Drawing();
 
   /// Makes the context and the renderer if they are not there yet; throws when no GL context can be made.

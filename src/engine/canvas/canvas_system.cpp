@@ -152,6 +152,7 @@ void CanvasSystem::Build(Canvas& canvas, CanvasDrawList& list) {
   list.Clear();
   list.mode = canvas.Mode();
   list.sortOrder = canvas.SortOrder();
+  list.layer = canvas.GetSceneObject().Layer();
   list.planeDistance = canvas.PlaneDistance();
   list.worldMatrix = canvas.GetTransform().LocalToWorld();
   DrawListBuilder builder(list);

@@ -36,6 +36,7 @@ enum class RenderMode {
 struct CanvasDrawList {
   RenderMode mode = RenderMode::ScreenOverlay;
   int sortOrder = 0;
+  int layer = 0;             // the canvas object's layer, which cameras' culling masks see or not
   float planeDistance = 1;   // metres, for ScreenCamera
   glm::mat4 worldMatrix{1};  // canvas units to world, for World
   std::vector<CanvasVertex> vertices;

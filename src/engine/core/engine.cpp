@@ -88,7 +88,9 @@ void Engine::Frame(double realSeconds) {
   onLate.Raise();
   _canvas->Update();  // layout: after the late hooks and the cameras, before the end-of-frame waits
   scheduler.Pump(WaitPhase::EndOfFrame);
+  onBeforeDraw.Raise();
   onDraw.Raise();
+  onAfterDraw.Raise();
   _world->ProcessDestroy();
 }
 

@@ -69,7 +69,9 @@ class Engine {
   /// Right after animation: constraints that aim animated bones read the new poses here.
   Event<> onConstrain;
   Event<> onLate;
+  Event<> onBeforeDraw;
   Event<> onDraw;
+  Event<> onAfterDraw;
 
   /// A per-engine instance of T, made on first use and freed with the engine: state that must not outlive it.
   template <typename T>

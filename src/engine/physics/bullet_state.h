@@ -34,6 +34,13 @@ struct BodyState {
   glm::vec3 centerOfMass{0};         // in the object's frame (rotation and position, no scale), m
   glm::vec3 writtenPosition{0};      // the world pose last written to the transform
   glm::quat writtenRotation{1, 0, 0, 0};
+  // Drawing runs between fixed steps: the pose before the last step, and the simulated pose kept while drawing.
+  glm::vec3 previousPosition{0};
+  glm::quat previousRotation{1, 0, 0, 0};
+  bool hasPrevious = false;
+  glm::vec3 drawSavedPosition{0};
+  glm::quat drawSavedRotation{1, 0, 0, 0};
+  bool drawMoved = false;
   bool inWorld = false;
   bool rebuild = true;  // shape, mass or kind changed
   int depth = 0;        // hierarchy depth, so parents are written first

@@ -139,9 +139,45 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : _engine(engine), _impl(std::make_un
   _layerMasks.fill(kAllLayers);
   _impl->dynamics.setGravity(ToBt(_gravity));  // members after _impl were not ready when it was made
   _engine.onFixedStep.Subscribe(this, &PhysicsWorld::Step);
+  _engine.onBeforeDraw.Subscribe(this, &PhysicsWorld::BeginDraw);
+  _engine.onAfterDraw.Subscribe(this, &PhysicsWorld::EndDraw);
 }
 
-PhysicsWorld::~PhysicsWorld() { _engine.onFixedStep.Unsubscribe(this, &PhysicsWorld::Step); }
+PhysicsWorld::~PhysicsWorld() {
+  _engine.onFixedStep.Unsubscribe(this, &PhysicsWorld::Step);
+  _engine.onBeforeDraw.Unsubscribe(this, &PhysicsWorld::BeginDraw);
+  _engine.onAfterDraw.Unsubscribe(this, &PhysicsWorld::EndDraw);
+}
+
+void PhysicsWorld::BeginDraw() {
+  // Frames fall between fixed steps: draw moving bodies between their last two poses.
+  _impl->BeginDraw(std::clamp(static_cast<float>(_engine.time.FixedBacklog() / Time::kFixedDeltaTime), 0.0f, 1.0f));
+}
+
+void PhysicsWorld::EndDraw() { _impl->EndDraw(); }
+
+void PhysicsWorld::Impl::BeginDraw(float alpha) {
+  for (Rigidbody* rb : writeOrder) {
+    BodyState& s = *rb->_state;
+    s.drawMoved = false;
+    if (!s.hasPrevious || rb->_isKinematic || !s.body || !s.body->isActive()) continue;
+    Transform& t = rb->GetTransform();
+    s.drawSavedPosition = t.Position();
+    s.drawSavedRotation = t.Rotation();
+    t.SetPositionAndRotation(glm::mix(s.previousPosition, s.drawSavedPosition, alpha),
+                             glm::slerp(s.previousRotation, s.drawSavedRotation, alpha));
+    s.drawMoved = true;
+  }
+}
+
+void PhysicsWorld::Impl::EndDraw() {
+  for (Rigidbody* rb : writeOrder) {
+    BodyState& s = *rb->_state;
+    if (!s.drawMoved) continue;
+    rb->GetTransform().SetPositionAndRotation(s.drawSavedPosition, s.drawSavedRotation);
+    s.drawMoved = false;
+  }
+}
 
 void PhysicsWorld::SetGravity(glm::vec3 gravity) {
   _gravity = gravity;
@@ -599,6 +635,10 @@ void PhysicsWorld::Impl::Step() {
     Transform& t = rb->GetTransform();
     const glm::vec3 p = t.Position();
     const glm::quat r = t.Rotation();
+    // Where drawing starts from; a body moved by others starts from where it was put.
+    s.previousPosition = p;
+    s.previousRotation = r;
+    s.hasPrevious = true;
     if (rb->_isKinematic) {
       const glm::vec3 tp = rb->_movePosition.value_or(p);
       const glm::quat tr = rb->_moveRotation.value_or(r);

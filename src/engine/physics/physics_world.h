@@ -48,6 +48,9 @@ class PhysicsWorld {
   ~PhysicsWorld();
 
   glm::vec3 Gravity() const { return _gravity; }
+  /// Around drawing: moving bodies are drawn between their last two simulated poses, then put back.
+  void BeginDraw();
+  void EndDraw();
   void SetGravity(glm::vec3 gravity);
   /// Whether queries with TriggerInteraction::UseGlobal report trigger colliders.
   bool queriesHitTriggers = true;

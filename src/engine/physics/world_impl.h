@@ -75,6 +75,8 @@ struct PhysicsWorld::Impl {
   std::vector<Collider*> colliders;
   std::vector<Joint*> joints;
   std::vector<Rigidbody*> writeOrder;  // parents first
+  void BeginDraw(float alpha);
+  void EndDraw();
   std::vector<ContactPair> triggerPairs;
   std::vector<ContactPair> collisionPairs;
 

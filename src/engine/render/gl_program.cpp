@@ -11,11 +11,27 @@ namespace {
 
 /// Uniforms that the renderer sets itself each pass; every other one is a material property.
 bool IsRendererUniform(const std::string& name) {
-  static const char* kOwn[] = {
-      "u_viewProjection", "u_shadowMatrix", "u_shadowMap", "u_shadowTexel",    "u_shadowStrength",
-      "u_normalOffset",   "u_sunDirection", "u_sunColor",  "u_ambientSky",     "u_ambientGround",
-      "u_cameraPosition", "u_fogColor",     "u_fog",       "u_receiveShadows", "u_inverseViewProjection",
-      "u_skyTop",         "u_skyHorizon",   "u_skyBottom"};
+  static const char* kOwn[] = {"u_viewProjection",
+                               "u_shadowMatrix",
+                               "u_shadowMap",
+                               "u_shadowTexel",
+                               "u_shadowStrength",
+                               "u_normalOffset",
+                               "u_sunDirection",
+                               "u_sunColor",
+                               "u_ambientSky",
+                               "u_ambientGround",
+                               "u_cameraPosition",
+                               "u_fogColor",
+                               "u_fog",
+                               "u_receiveShadows",
+                               "u_inverseViewProjection",
+                               "u_skyTop",
+                               "u_skyHorizon",
+                               "u_skyBottom",
+                               "u_canvasMatrix",
+                               "u_atlas",
+                               "u_clip"};
   for (const char* own : kOwn)
     if (name == own) return true;
   return false;

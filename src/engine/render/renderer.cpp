@@ -7,16 +7,19 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <map>
 #include <tuple>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/canvas/canvas_system.h"
 #include "engine/content/catalogue.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
+#include "engine/render/gl_canvas.h"
 #include "engine/render/gl_program.h"
 #include "engine/render/gl_resources.h"
 #include "engine/render/light.h"
@@ -97,6 +100,7 @@ struct Renderer::Impl {
   bool eachFrame = false;
   std::unique_ptr<gl::RenderTarget> screen;
   std::unique_ptr<gl::ShadowMap> shadow;
+  std::unique_ptr<gl::CanvasPainter> canvas;
   std::map<std::string, std::unique_ptr<gl::Program>> programs;  // null: failed, already logged
   struct MeshEntry {
     std::unique_ptr<gl::GpuMesh> mesh;
@@ -118,6 +122,14 @@ struct Renderer::Impl {
   std::vector<Item> items;
   // Scratch lists kept from frame to frame, so that drawing allocates little.
   std::vector<const Item*> visible, transparent;
+  /// What the transparent queue draws, farthest first: a mesh or a world canvas.
+  struct Blended {
+    float distance;  // squared, metres
+    const Item* item;
+    const CanvasDrawList* canvas;
+    size_t order;  // keeps equal distances in the order they were gathered
+  };
+  std::vector<Blended> blended;
   std::vector<Instance> instances;
   const Light* sun = nullptr;
   const Environment defaults;
@@ -454,19 +466,84 @@ struct Renderer::Impl {
     ViewContext context{camera, view, projection, eye, target.width, target.height, calls};
     for (RenderFeature* f : features) f->DrawAfterOpaque(context);
 
-    // Transparent objects one by one, farthest first, blended over what is behind them.
-    std::sort(transparent.begin(), transparent.end(), [&](const Item* a, const Item* b) {
-      return glm::dot(a->centre - eye, a->centre - eye) > glm::dot(b->centre - eye, b->centre - eye);
+    // Transparent objects and world canvases one by one, farthest first, blended over what is behind them.
+    blended.clear();
+    for (const Item* item : transparent)
+      blended.push_back({Distance2(item->centre, eye), item, nullptr, blended.size()});
+    bool canvasSeen = false;
+    for (const CanvasDrawList& list : engine.canvas().DrawLists()) {
+      if (list.mode != RenderMode::World || list.batches.empty() || !camera.SeesLayer(list.layer)) continue;
+      const auto [centre, radius] = CanvasBounds(list);
+      if (!frustum.Sees(centre, radius)) continue;
+      blended.push_back({Distance2(centre, eye), nullptr, &list, blended.size()});
+      canvasSeen = true;
+    }
+    std::sort(blended.begin(), blended.end(), [](const Blended& a, const Blended& b) {
+      return a.distance != b.distance ? a.distance > b.distance : a.order < b.order;
     });
+    // The screen's camera is the one through which world canvases are picked.
+    if (canvasSeen && !texture) engine.canvas().SetWorldCamera(viewProjection);
     glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (size_t i = 0; i < transparent.size(); ++i) drawRun(&transparent[i], &transparent[i] + 1);
+    for (const Blended& b : blended) {
+      if (b.item) {
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        drawRun(&b.item, &b.item + 1);
+      } else if (gl::Program* ui = ProgramFor("ui", {})) {
+        // Both faces, tested against the scene's depth but leaving it as it is.
+        glUseProgram(ui->Id());
+        bound = ui;
+        glDisable(GL_CULL_FACE);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        calls += canvas->Draw(*ui, *b.canvas, viewProjection * b.canvas->worldMatrix, false);
+        glEnable(GL_CULL_FACE);
+      }
+    }
     for (RenderFeature* f : features) f->DrawTransparent(context);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
     target.Resolve();
+  }
+
+  static float Distance2(glm::vec3 a, glm::vec3 b) { return glm::dot(a - b, a - b); }
+
+  /// A world canvas's bounding sphere in the world.
+  static std::pair<glm::vec3, float> CanvasBounds(const CanvasDrawList& list) {
+    glm::vec2 lo(std::numeric_limits<float>::max()), hi(-std::numeric_limits<float>::max());
+    for (const CanvasVertex& v : list.vertices) {
+      lo = glm::min(lo, v.position);
+      hi = glm::max(hi, v.position);
+    }
+    const glm::mat4& m = list.worldMatrix;
+    const float scale = std::max(glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])));
+    return {glm::vec3(m * glm::vec4((lo + hi) * 0.5f, 0, 1)), glm::length(hi - lo) * 0.5f * scale};
+  }
+
+  /// Screen canvases over the final image, in screen pixels with y up, in the canvas system's order.
+  void DrawScreenCanvases(int& calls) {
+    const auto& lists = engine.canvas().DrawLists();
+    if (std::none_of(lists.begin(), lists.end(),
+                     [](const CanvasDrawList& l) { return l.mode != RenderMode::World && !l.batches.empty(); }))
+      return;
+    gl::Program* ui = ProgramFor("ui", {});
+    if (!ui) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, screen->drawFbo);
+    glViewport(0, 0, screen->width, screen->height);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(ui->Id());
+    const glm::mat4 pixels =
+        glm::ortho(0.0f, static_cast<float>(screen->width), 0.0f, static_cast<float>(screen->height));
+    for (const CanvasDrawList& list : lists)
+      if (list.mode != RenderMode::World) calls += canvas->Draw(*ui, list, pixels, true);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_DEPTH_TEST);
+    screen->Resolve();
   }
 
   std::vector<uint8_t> Read(const gl::RenderTarget& target) const {
@@ -489,6 +566,8 @@ Renderer::Renderer(Engine& engine) : _impl(std::make_unique<Impl>(engine)), _eng
   glGenBuffers(1, &_impl->instanceBuffer);
   glGenVertexArrays(1, &_impl->emptyVao);
   _impl->screen = std::make_unique<gl::RenderTarget>(_impl->width, _impl->height, kScreenSamples);
+  _impl->canvas = std::make_unique<gl::CanvasPainter>();
+  _engine.canvas().SetScreenSize({_impl->width, _impl->height});
   _engine.onDraw.Subscribe(this, &Renderer::OnDraw);
 }
 
@@ -502,6 +581,7 @@ Renderer::~Renderer() {
   _impl->textures.clear();
   _impl->screen.reset();
   _impl->shadow.reset();
+  _impl->canvas.reset();
   glDeleteBuffers(1, &_impl->instanceBuffer);
   glDeleteVertexArrays(1, &_impl->emptyVao);
 }
@@ -509,6 +589,8 @@ Renderer::~Renderer() {
 void Renderer::SetScreenSize(int width, int height) {
   width = std::max(1, width);
   height = std::max(1, height);
+  // Screen canvases lay out over the image they are drawn on.
+  _engine.canvas().SetScreenSize({width, height});
   if (width == _impl->width && height == _impl->height) return;
   _impl->width = width;
   _impl->height = height;
@@ -539,7 +621,9 @@ void Renderer::Render() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     d.screen->Resolve();
   }
+  d.canvas->Refresh(_engine.canvas().Textures());
   for (Camera* camera : d.cameras) d.DrawCamera(*camera, calls);
+  d.DrawScreenCanvases(calls);
   // Device meshes that nothing has drawn for a while go: meshes made in code may come and go each frame.
   constexpr uint64_t kKeepFrames = 600;
   std::erase_if(d.meshes, [&](const auto& e) { return e.second.lastUsed + kKeepFrames < d.framesDrawn; });

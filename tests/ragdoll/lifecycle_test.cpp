@@ -1,0 +1,167 @@
+#include <cmath>
+
+#include "arena_fixture.h"
+#include "engine/physics/collider.h"
+#include "framework/attributes/attributable_instance.h"
+#include "ragdoll/ground_checker.h"
+#include "ragdoll/hit_system_controller.h"
+#include "ragdoll/non_physics_bones_controller.h"
+#include "ragdoll/recoil_controller.h"
+#include "ragdoll/recoil_data.h"
+#include "ragdoll/skip_bones_controller.h"
+#include "ragdoll/target_follow_controller.h"
+#include "ragdoll/weight_recovery_controller.h"
+#include "units/gameplay/gameplay_tags.h"
+#include "units/gameplay/transform_attributes.h"
+#include "units/units/unit.h"
+
+namespace game::testing {
+namespace {
+
+using RecoveryType = WeightRecoveryController::RecoveryType;
+
+class RagdollLifecycle : public ArenaTest {
+ protected:
+  void SetUp() override { LoadArena(90); }
+  AnimationFollowSetup& Rig() { return *blue->Setup(); }
+  engine::SceneObject& Floor() {
+    for (auto& scene : world().Scenes())
+      for (auto& root : scene->Roots())
+        if (root->Name() == "Floor") return *root;
+    throw std::logic_error("no floor");
+  }
+};
+
+TEST_F(RagdollLifecycle, ASetUpWithUnequalSkeletonsChangesNothing) {
+  ErrorLog errors;
+  const size_t slaves = Rig().SlaveTransforms().size();
+  Rig().Master()->Find("rig:Hips/rig:Spine/rig:Head")->GetSceneObject().SetActive(false);
+  Rig().PerformSetup();
+  ASSERT_EQ(errors.lines.size(), 1u);
+  EXPECT_EQ(errors.lines[0], "Master transform count does not equal slave transform count.");
+  EXPECT_EQ(Rig().SlaveTransforms().size(), slaves);
+  EXPECT_EQ(Rig().MasterTransforms().size(), slaves);  // the pair still matches
+  EXPECT_EQ(Rig().SlaveRigidbodies().size(), 11u);
+}
+
+TEST_F(RagdollLifecycle, EnablingAfterDeathGivesBackConstraintsAndHandsAndEndsTheHipsFollowing) {
+  auto& constraint = *Rig().LookAtConstraints()[0];
+  blue->Kill();
+  EXPECT_FALSE(constraint.IsConstraintActive());
+  EXPECT_FALSE(Rig().NonPhysicsController()->IsControllerEnabled());
+  Frames(3);
+  blue->SetEnabled(false);
+  blue->SetEnabled(true);
+  EXPECT_FALSE(blue->IsDead());
+  EXPECT_TRUE(constraint.IsConstraintActive());
+  EXPECT_EQ(constraint.Weight(), 1);
+  EXPECT_TRUE(Rig().NonPhysicsController()->IsControllerEnabled());
+  // The hips following of the death has ended: the master stays where it is put.
+  Rig().Master()->SetPosition({0, 0.1f, -2.5f});
+  Frames(3);
+  EXPECT_NEAR(Rig().Master()->Position().z, -2.5f, 1e-4f);
+}
+
+TEST_F(RagdollLifecycle, AQuickDisableAndEnableLeavesOneGroundPollingLoop) {
+  auto& checker = *Rig().GetGroundChecker();
+  checker.SetEnabled(false);
+  checker.SetEnabled(true);
+  EXPECT_EQ(checker.ConsecutiveGroundChecks(), 1);  // counted afresh: the new loop's first check runs at once
+  EXPECT_EQ(checker.ConsecutiveFallChecks(), 0);
+  Seconds(0.55f);  // then one each 0.1 s, not two
+  EXPECT_EQ(checker.ConsecutiveGroundChecks(), 6);
+}
+
+TEST_F(RagdollLifecycle, ASecondStartUpKeepsTheBodyOfAJointStillHeldOut) {
+  engine::Transform& head = *Rig().Slave()->Find("rig:Hips/rig:Spine/rig:Head");
+  engine::Rigidbody* spine = head.GetComponent<engine::Joint>()->ConnectedBody();
+  ASSERT_NE(spine, nullptr);
+  head.GetSceneObject().AddComponent<SkipBone>();
+  auto& skip = *Rig().GetSkipBonesController();
+  skip.SetupSkipBones();
+  skip.SetupSkipBones();  // a living fighter started up again
+  EXPECT_EQ(head.GetComponent<engine::Joint>()->ConnectedBody(), nullptr);
+  skip.EnableSkipBoneComponents();
+  EXPECT_EQ(head.GetComponent<engine::Joint>()->ConnectedBody(), spine);
+  EXPECT_FALSE(head.GetComponent<engine::Rigidbody>()->IsKinematic());
+}
+
+TEST_F(RagdollLifecycle, OfTwoRecoveriesThatWaitedForTheGroundOnlyTheLaterStaysAndItCanBeStopped) {
+  auto& checker = *Rig().GetGroundChecker();
+  auto& recovery = *Rig().GetWeightRecoveryController();
+  auto* floor = Floor().GetComponent<engine::BoxCollider>();
+  floor->SetEnabled(false);
+  for (int i = 0; i < 60 && !checker.IsFalling(); ++i) Frames();
+  ASSERT_TRUE(checker.IsFalling());
+  recovery.StopCurrentRecovery();
+  const engine::Curve rise = engine::Curve::Linear(0, 0, 1, 1);
+  recovery.StartRecovery(RecoveryType::Fall, 0.2f, 0, 8, rise, false, false);
+  recovery.StartRecovery(RecoveryType::Fall, 0.2f, 0, 8, rise, false, false);
+  EXPECT_FALSE(recovery.IsRecovering());  // both wait
+  floor->SetEnabled(true);
+  for (int i = 0; i < 300 && !recovery.IsRecovering(); ++i) Frames();
+  ASSERT_TRUE(recovery.IsRecovering());
+  recovery.StopCurrentRecovery();
+  blue->SetBlendWeight(0.01f);
+  Seconds(1);
+  EXPECT_FLOAT_EQ(blue->BlendWeight(), 0.01f);  // nothing goes on raising it
+}
+
+TEST_F(RagdollLifecycle, WithoutAnOpponentAHitKeepsItsOwnDirection) {
+  Unit& unit = *Rig().GetUnit();
+  unit.GetAttribute<VariablesTag, TargetTransformAttribute>()->SetValue({});
+  ASSERT_EQ(Rig().EnemyTransform(), nullptr);
+  auto& hits = *Rig().GetHitSystemController();
+  const glm::vec3 at = Rig().SlaveRigidTransforms()[1]->Position();
+  hits.Hit({0, 0, -20}, at);
+  EXPECT_NEAR(hits.LastHitForce().z, -20, 1e-4f);
+  EXPECT_NEAR(glm::length(hits.LastHitForce()), 20, 1e-4f);
+}
+
+class RecoilTest : public RagdollLifecycle {
+ protected:
+  void SetUp() override {
+    RagdollLifecycle::SetUp();
+    auto& object = world().CreateObject("Pistol");
+    device = &object.AddComponent<AttributableSceneObjectInstance>();
+    data = std::make_shared<RecoilData>();
+    auto attribute = std::make_shared<RecoilDataAttribute>();
+    attribute->SetValue(data);
+    device->AddAttribute<CharacteristicsTag, RecoilDataAttribute>(nullptr, attribute);
+    recoil = blue->GetComponent<RecoilController>();
+    recoil->Initialize(Rig(), *blue->GetComponent<TargetFollowController>());
+  }
+  AttributableSceneObjectInstance* device = nullptr;
+  std::shared_ptr<RecoilData> data;
+  RecoilController* recoil = nullptr;
+};
+
+TEST_F(RecoilTest, OnlyTheCurrentRecoilEndsTheRecoilingState) {
+  recoil->ApplyRecoil(device);
+  Seconds(0.1f);
+  EXPECT_TRUE(recoil->IsRecoiling());
+  recoil->ApplyRecoil(device);
+  Frames(4);  // the first recoil's parts have ended by now
+  EXPECT_TRUE(recoil->IsRecoiling());
+  Seconds(2);
+  EXPECT_FALSE(recoil->IsRecoiling());
+}
+
+TEST_F(RecoilTest, ALongPushLetsTheWeightRiseSteadily) {
+  data->_bodyRecoilForce = 10;
+  data->_bodyDelay = 0.1f;
+  data->_bodyDuration = 0.8f;
+  recoil->ApplyRecoil(device);
+  Frames(2);
+  EXPECT_NEAR(blue->BlendWeight(), data->_bodyWeight, 1e-6f);
+  float last = blue->BlendWeight();
+  for (int i = 0; i < 60; ++i) {
+    Frames();
+    EXPECT_GE(blue->BlendWeight(), last - 1e-6f) << "frame " << i;
+    last = blue->BlendWeight();
+  }
+  EXPECT_NEAR(blue->BlendWeight(), blue->DefaultBlend(), 1e-6f);
+}
+
+}  // namespace
+}  // namespace game::testing
