@@ -1,0 +1,44 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/describe.h"
+#include "engine/core/object.h"
+#include "match/flow/gameplay_behaviour.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace game::gameplay {
+
+/// Switches a list of scene objects on or off, in list order.
+class ActivateObjectsBehaviour final : public IGameplayBehaviour {
+  DESCRIBED(ActivateObjectsBehaviour);
+
+ public:
+  engine::Async<bool> Execute(engine::CancelSource* source) override;
+  void Initialize() override {}
+  void Release() override {}
+
+ private:
+  bool _activate = true;
+  std::vector<engine::Ref<engine::SceneObject>> _objects;
+};
+
+/// Waits a fixed or a random time of unscaled time, whole milliseconds.
+class DelayBehaviour final : public IGameplayBehaviour {
+  DESCRIBED(DelayBehaviour);
+
+ public:
+  engine::Async<bool> Execute(engine::CancelSource* source) override;
+  void Initialize() override {}
+  void Release() override {}
+
+ private:
+  bool _randomDelay = false;
+  float _delay = 0;     // seconds
+  float _minDelay = 0;  // seconds
+  float _maxDelay = 0;  // seconds
+};
+
+}  // namespace game::gameplay
