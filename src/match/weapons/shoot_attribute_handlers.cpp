@@ -24,11 +24,6 @@ constexpr float kMuzzleFlashSeconds = 0.06f;
 
 engine::RandomGenerator& Random() { return engine::Engine::Current().random; }
 
-engine::Async<> HideAfter(engine::Ref<engine::SceneObject> object, float seconds) {
-  co_await engine::Delay(seconds);
-  if (engine::SceneObject* o = object.Get()) o->SetActive(false);
-}
-
 }  // namespace
 
 void ShootAttributeHandler::Construct(FactoriesManager& factoriesManager, ItemsManager& itemsManager) {
@@ -53,6 +48,11 @@ void ShootAttributeHandler::Disable() {
 void ShootAttributeHandler::HandleAttributeAdding(std::shared_ptr<ITag> tag, std::shared_ptr<IAttribute> attribute) {
   AttributeHandler::HandleAttributeAdding(tag, attribute);
   if (dynamic_cast<EffectsTag*>(tag.get()) && dynamic_cast<ShootEffectAttribute*>(attribute.get())) ProcessShooting();
+}
+
+engine::Async<> ShootAttributeHandler::HideAfter(engine::Ref<engine::SceneObject> object, float seconds) {
+  co_await engine::Delay(seconds);
+  if (engine::SceneObject* o = object.Get()) o->SetActive(false);
 }
 
 double ShootAttributeHandler::Now() { return engine::Engine::Current().time.Now(); }

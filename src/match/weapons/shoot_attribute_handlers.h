@@ -48,7 +48,7 @@ class ShootAttributeHandler : public AttributeHandler {
   glm::vec3 AimPoint() const;
   void PlayParticles();
   /// Waits per frame until the scaled time reaches `time`.
-  static engine::Async<> WaitUntilTime(double time);
+  engine::Async<> WaitUntilTime(double time);
   static double Now();
 
   ProjectilesFactory* _projectilesFactory = nullptr;
@@ -60,6 +60,8 @@ class ShootAttributeHandler : public AttributeHandler {
   engine::Ref<IAttributable> _ownerAttributable;
 
  private:
+  engine::Async<> HideAfter(engine::Ref<engine::SceneObject> object, float seconds);
+
   /// Muzzle flashes: objects shown again at every firing.
   std::vector<engine::Ref<engine::SceneObject>> _particles;
 };
