@@ -78,6 +78,7 @@ void Label::Populate(DrawContext& c) {
   const glm::mat3& m = rect->LocalToSpace();
   const bool upright = std::abs(m[0][1]) < 1e-5f && std::abs(m[1][0]) < 1e-5f;
   for (const PlacedGlyph& g : layout.glyphs) {
+    if (_maxVisibleCharacters >= 0 && g.character >= _maxVisibleCharacters) continue;
     PixelRect r{origin + g.min, origin + g.max};
     if (upright && m[0][0] > 0 && m[1][1] > 0) {
       const glm::vec2 at = rect->LocalToScreen(r.min);
@@ -87,6 +88,10 @@ void Label::Populate(DrawContext& c) {
     }
     c.Quad(r, g.region, {0, 0}, {1, 1}, g.colour);
   }
+}
+
+int Label::CharacterCount() const {
+  return static_cast<int>(ParseRichText(_text, _colour, _size, _bold, _richText).size());
 }
 
 float Label::PreferredSize(int axis) const {

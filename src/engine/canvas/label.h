@@ -27,6 +27,11 @@ class Label final : public Graphic {
     _minSize = minSize;
   }
   void SetFont(std::string font) { _font = std::move(font); }
+  /// How many characters of the text are drawn, from the start; negative draws them all. Tags count as nothing.
+  int MaxVisibleCharacters() const { return _maxVisibleCharacters; }
+  void SetMaxVisibleCharacters(int count) { _maxVisibleCharacters = count; }
+  /// The characters of the text once its rich-text tags are taken out, spaces and line breaks included.
+  int CharacterCount() const;
 
   /// The text laid out in the current rectangle, glyphs rasterised at `rasterScale` screen pixels per unit
   /// (positions in the rect's units, from its bottom-left corner).
@@ -52,6 +57,7 @@ class Label final : public Graphic {
   bool _bestFit = false;
   float _minSize = 10;
   float _lineSpacing = 1;
+  int _maxVisibleCharacters = -1;
 
   /// Everything a layout depends on: layout groups, best fit and drawing ask for the same few each frame.
   struct LayoutKey {

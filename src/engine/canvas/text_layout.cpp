@@ -135,7 +135,7 @@ std::vector<StyledChar> ParseRichText(std::string_view text, glm::vec4 colour, f
     glm::vec4 c = st.colours.back();
     c.w *= st.alpha;
     if (st.colours.size() > 1) c.w *= colour.w;  // a tag's colour still fades with the label
-    out.push_back({cp, c, st.sizes.back(), st.bold > 0});
+    out.push_back({cp, c, st.sizes.back(), st.bold > 0, static_cast<int>(out.size())});
   }
   return out;
 }
@@ -251,6 +251,7 @@ TextLayout LayoutText(Fonts& fonts, const std::vector<StyledChar>& chars, const 
         p.min = {x + g.bearing.x / scale, baseline + (g.bearing.y - g.region.size.y) / scale};
         p.max = p.min + glm::vec2(g.region.size) / scale;
         p.colour = c.colour;
+        p.character = c.index;
         out.glyphs.push_back(p);
       }
       x += l.advances[k] - kern;

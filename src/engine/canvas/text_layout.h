@@ -37,6 +37,7 @@ struct StyledChar {
   glm::vec4 colour{1};
   float size = 0;
   bool bold = false;
+  int index = 0;  // position among the characters of the text, tags not counted
 };
 
 /// Decodes UTF-8 and, when `rich`, applies the tags <b>, <color=#RRGGBB[AA]> or a colour name, <size=N> or N%,
@@ -58,6 +59,7 @@ struct PlacedGlyph {
   glm::vec2 min{0};  // canvas units from the box's bottom-left corner
   glm::vec2 max{0};
   glm::vec4 colour{1};
+  int character = 0;  // the StyledChar index it draws
 };
 
 struct TextLayout {

@@ -150,6 +150,7 @@ PhysicsWorld::~PhysicsWorld() {
 }
 
 void PhysicsWorld::BeginDraw() {
+  if (_engine.onDraw.Count() == 0) return;  // nothing draws this frame
   // Frames fall between fixed steps: draw moving bodies between their last two poses.
   _impl->BeginDraw(std::clamp(static_cast<float>(_engine.time.FixedBacklog() / Time::kFixedDeltaTime), 0.0f, 1.0f));
 }
@@ -157,16 +158,20 @@ void PhysicsWorld::BeginDraw() {
 void PhysicsWorld::EndDraw() { _impl->EndDraw(); }
 
 void PhysicsWorld::Impl::BeginDraw(float alpha) {
+  // Every simulated pose is kept before any moves: moving a parent carries its children along.
   for (Rigidbody* rb : writeOrder) {
     BodyState& s = *rb->_state;
-    s.drawMoved = false;
-    if (!s.hasPrevious || rb->_isKinematic || !s.body || !s.body->isActive()) continue;
+    s.drawMoved = s.hasPrevious && !rb->_isKinematic && s.body && s.body->isActive();
+    if (!s.drawMoved) continue;
     Transform& t = rb->GetTransform();
     s.drawSavedPosition = t.Position();
     s.drawSavedRotation = t.Rotation();
-    t.SetPositionAndRotation(glm::mix(s.previousPosition, s.drawSavedPosition, alpha),
-                             glm::slerp(s.previousRotation, s.drawSavedRotation, alpha));
-    s.drawMoved = true;
+  }
+  for (Rigidbody* rb : writeOrder) {
+    BodyState& s = *rb->_state;
+    if (!s.drawMoved) continue;
+    rb->GetTransform().SetPositionAndRotation(glm::mix(s.previousPosition, s.drawSavedPosition, alpha),
+                                              glm::slerp(s.previousRotation, s.drawSavedRotation, alpha));
   }
 }
 

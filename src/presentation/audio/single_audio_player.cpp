@@ -104,7 +104,20 @@ engine::Async<> AutoSingleAudioPlayer::PlayWhenConstructed() {
   Play();
 }
 
+void InteractableSingleAudioPlayer::Enable() {
+  if (Interactable* interactable = _interactable.Get())
+    interactable->OnPointerClick.Subscribe(this, &InteractableSingleAudioPlayer::OnClick);
+}
+
+void InteractableSingleAudioPlayer::Disable() {
+  if (Interactable* interactable = _interactable.Get())
+    interactable->OnPointerClick.Unsubscribe(this, &InteractableSingleAudioPlayer::OnClick);
+  SingleAudioPlayer::Disable();
+}
+
 }  // namespace game
 
 DESCRIBE(game::SingleAudioPlayer, game::AudioPlayer, NAMESPACE("Implementations.Audio"));
 DESCRIBE(game::AutoSingleAudioPlayer, game::SingleAudioPlayer, NAMESPACE("Implementations.Audio"));
+DESCRIBE(game::InteractableSingleAudioPlayer, game::SingleAudioPlayer, NAMESPACE("Implementations.Audio"),
+         EDITOR_FIELD(_interactable));

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/cancel.h"
+#include "framework/input/interactable.h"
 #include "presentation/audio/audio_player.h"
 
 namespace game {
@@ -37,6 +38,18 @@ class AutoSingleAudioPlayer final : public SingleAudioPlayer {
  private:
   void Enable() override { PlayWhenConstructed(); }
   engine::Async<> PlayWhenConstructed();
+};
+
+/// Plays its sound each time its interactable is clicked, while enabled.
+class InteractableSingleAudioPlayer final : public SingleAudioPlayer {
+  DESCRIBED(InteractableSingleAudioPlayer);
+
+ private:
+  void Enable() override;
+  void Disable() override;
+  void OnClick() { Play(); }
+
+  engine::Ref<Interactable> _interactable;
 };
 
 }  // namespace game

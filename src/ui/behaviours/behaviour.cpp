@@ -20,9 +20,4 @@ void InterruptBehaviours(const Behaviours& behaviours) {
     if (behaviour) behaviour->Interrupt();
 }
 
-engine::Async<> ExecuteInOrder(Behaviours behaviours) {
-  for (const BehaviourPtr& behaviour : behaviours)
-    if (behaviour) co_await behaviour->Execute();
-}
-
 }  // namespace game

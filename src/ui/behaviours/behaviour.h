@@ -32,8 +32,6 @@ using Behaviours = std::vector<BehaviourPtr>;
 void InjectBehaviours(const Behaviours& behaviours, engine::Resolver& resolver);
 void InitializeBehaviours(const Behaviours& behaviours, IData* data);
 void InterruptBehaviours(const Behaviours& behaviours);
-/// Awaits each step in list order. The list is copied so that its steps outlive a change to it.
-engine::Async<> ExecuteInOrder(Behaviours behaviours);
 
 /// The read-write executed flag that every step keeps.
 class Behaviour : public IBehaviour {

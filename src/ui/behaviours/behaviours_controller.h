@@ -12,12 +12,14 @@ class BehavioursController final : public engine::Component {
   void Construct(engine::Resolver& resolver) { InjectBehaviours(_behaviours, resolver); }
   void Initialize(IData* data) { InitializeBehaviours(_behaviours, data); }
   /// Starts the run; the caller initializes the steps first.
-  void Execute() { ExecuteInOrder(_behaviours); }
+  void Execute() { Run(); }
   void Interrupt() { InterruptBehaviours(_behaviours); }
 
   Behaviours& Steps() { return _behaviours; }
 
  private:
+  engine::Async<> Run();
+
   Behaviours _behaviours;
 };
 

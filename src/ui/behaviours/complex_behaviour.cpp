@@ -12,7 +12,9 @@ void ComplexBehaviour::Initialize(IData* data) {
 
 engine::Async<> ComplexBehaviour::Execute() {
   if (_isExecuted) co_return;
-  co_await ExecuteInOrder(_behaviours);
+  // Walks the live list; the step being run is held, and the walk is unwound if this step is freed.
+  for (size_t i = 0; i < _behaviours.size(); ++i)
+    if (BehaviourPtr step = _behaviours[i]) co_await step->Execute();
   _isExecuted = true;
 }
 

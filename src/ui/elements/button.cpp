@@ -2,8 +2,8 @@
 
 #include "engine/scene/scene_object.h"
 
-DESCRIBE(game::Button, game::UiElement, NAMESPACE("Implementations.UI"), EDITOR_FIELD(_defaultButtonState),
-         EDITOR_FIELD(_selectedStateObject), EDITOR_FIELD(_isSelected));
+DESCRIBE(game::Button, game::UiElement, NAMESPACE("Implementations.UI"), INTERFACE(game::ISelectable),
+         EDITOR_FIELD(_defaultButtonState), EDITOR_FIELD(_selectedStateObject), EDITOR_FIELD(_isSelected));
 
 namespace game {
 
@@ -14,12 +14,12 @@ void Button::SetState(game::ButtonState state) {
 
 void Button::Select() {
   if (_selectedStateObject) _selectedStateObject->SetActive(true);
-  OnSelected.Raise(this);
+  _onSelected.Raise(this);
 }
 
 void Button::Deselect() {
   if (_selectedStateObject) _selectedStateObject->SetActive(false);
-  OnDeselected.Raise(this);
+  _onDeselected.Raise(this);
 }
 
 void Button::Awake() {

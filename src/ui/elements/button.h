@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/codec.h"
+#include "framework/ui_support/selectable.h"
 #include "ui/elements/ui_element.h"
 
 namespace game {
@@ -8,7 +9,7 @@ enum class ButtonState : int32_t { None = -1, Active = 0, Lock = 1, NoCurrency =
 
 /// The game's button: a UI element that clicks when a press on it ends or slides off it, carries a state that drives
 /// its look, and can be selected as one of a group.
-class Button : public UiElement {
+class Button : public UiElement, public ISelectable {
   DESCRIBED(Button);
 
  public:
@@ -16,11 +17,11 @@ class Button : public UiElement {
   /// Stores the state and announces it, also when it does not change.
   void SetState(game::ButtonState state);
   /// The editor's value; Select and Deselect leave it alone.
-  bool IsSelected() const { return _isSelected; }
-  void Select();
-  void Deselect();
-
-  engine::Event<Button*> OnSelected, OnDeselected;
+  bool IsSelected() const override { return _isSelected; }
+  void Select() override;
+  void Deselect() override;
+  SelectionEvent& OnSelected() override { return _onSelected; }
+  SelectionEvent& OnDeselected() override { return _onDeselected; }
   engine::Event<> OnButtonStateChanged;
   engine::Event<Button*> OnButtonClick;
 
@@ -36,6 +37,7 @@ class Button : public UiElement {
   game::ButtonState _defaultButtonState = game::ButtonState::Active;
   engine::Ref<engine::SceneObject> _selectedStateObject;
   bool _isSelected = false;
+  SelectionEvent _onSelected, _onDeselected;
   game::ButtonState _buttonState = game::ButtonState::None;
 };
 

@@ -57,9 +57,10 @@ engine::Async<> UiElement::Hide() {
   if (shown == _shownCount) SetContainer(nullptr);
 }
 
-engine::Async<> UiElement::ExecuteBehaviours(Behaviours behaviours) {
+engine::Async<> UiElement::ExecuteBehaviours(Behaviours& behaviours) {
   InitializeBehaviours(behaviours, nullptr);
-  co_await ExecuteInOrder(std::move(behaviours));
+  for (size_t i = 0; i < behaviours.size(); ++i)
+    if (BehaviourPtr step = behaviours[i]) co_await step->Execute();
 }
 
 engine::Async<> UiElement::ExecuteShowBehaviours() { return ExecuteBehaviours(_showBehaviours); }

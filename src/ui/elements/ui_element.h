@@ -54,8 +54,8 @@ class UiElement : public Interactable, public IAssetInstance {
   void Disable() override;
   void Destroyed() override;
 
-  /// Runs a sequence: every step is initialized, then each is awaited in list order.
-  static engine::Async<> ExecuteBehaviours(Behaviours behaviours);
+  /// Runs a sequence: every step is initialized, then each is awaited in list order, walking the live list.
+  engine::Async<> ExecuteBehaviours(Behaviours& behaviours);
 
   UiManager* _uiManager = nullptr;  // set by screens that need it, in their own injection
 

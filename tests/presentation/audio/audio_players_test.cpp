@@ -46,14 +46,17 @@ class AudioPlayersTest : public EngineTest {
     world().injector = nullptr;
   }
 
-  /// A speaker with a source and a player of class `Player` bound to `key`, injected and started.
+  /// A speaker with a source and a player of class `Player` bound to `key`, injected and started. With
+  /// `interactable`, the speaker also has an interactable that the player listens to.
   template <typename Player>
-  Player& Speaker(const std::string& key) {
+  Player& Speaker(const std::string& key, bool interactable = false) {
     const std::string id = "templates/" + key + engine::TypeOf<Player>().Name();
-    folder.WriteContent(id, fmt::format(R"({{ "name": "Speaker", "components": [
-      {{ "$type": "AudioSource", "_playOnAwake": false }},
-      {{ "$type": "{}", "_audioSource": ".", "_key": "{}" }} ] }})",
-                                        engine::TypeOf<Player>().Name(), key));
+    folder.WriteContent(
+        id, fmt::format(R"({{ "name": "Speaker", "components": [
+      {{ "$type": "AudioSource", "_playOnAwake": false }}, {}
+      {{ "$type": "{}", "_audioSource": ".", "_key": "{}" {} }} ] }})",
+                        interactable ? R"({ "$type": "Interactable" },)" : "", engine::TypeOf<Player>().Name(), key,
+                        interactable ? R"(, "_interactable": ".")" : ""));
     // Made under an inactive holder, so injection runs before any hook.
     auto& holder = world().CreateObject("Holder");
     holder.SetActive(false);
@@ -172,6 +175,44 @@ TEST_F(AudioPlayersTest, DisablingRevokesAClipThatIsNotReusable) {
   EXPECT_FALSE(player.Source()->IsPlaying());
   player.SetEnabled(true);
   auto again = player.Play();  // loads the clip anew
+  Frames(3);
+  EXPECT_TRUE(player.Source()->IsPlaying());
+}
+
+TEST_F(AudioPlayersTest, AnInteractablePlayerPlaysOnEachClickWhileEnabled) {
+  auto& player = Speaker<game::InteractableSingleAudioPlayer>("Click", true);
+  auto& interactable = *player.GetSceneObject().GetComponent<game::Interactable>();
+  Frames(10);
+  EXPECT_FALSE(player.IsPlayed());
+  interactable.PointerClick({});
+  Frames(3);
+  EXPECT_TRUE(player.Source()->IsPlaying());
+  Frames(10);
+  EXPECT_FALSE(player.IsPlayed());
+
+  // Disabled, it stops, lets go of its clip and no longer listens; enabled again, it listens once.
+  interactable.PointerClick({});
+  Frames(3);
+  player.SetEnabled(false);
+  EXPECT_FALSE(player.Source()->IsPlaying());
+  EXPECT_FALSE(engine.catalogue().IsLoaded("sounds/ui_click"));
+  interactable.PointerClick({});
+  Frames(3);
+  EXPECT_FALSE(player.IsPlayed());
+  player.SetEnabled(true);
+  EXPECT_EQ(interactable.OnPointerClick.Count(), 1u);
+  interactable.PointerClick({});
+  Frames(3);
+  EXPECT_TRUE(player.Source()->IsPlaying());
+}
+
+TEST_F(AudioPlayersTest, AnInteractablePlayerWithoutAnInteractableWaitsForPlay) {
+  auto& player = Speaker<game::InteractableSingleAudioPlayer>("Click");
+  Frames(3);
+  EXPECT_FALSE(player.IsPlayed());
+  player.SetEnabled(false);
+  player.SetEnabled(true);
+  auto play = player.Play();
   Frames(3);
   EXPECT_TRUE(player.Source()->IsPlaying());
 }
