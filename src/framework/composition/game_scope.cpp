@@ -1,8 +1,10 @@
 #include "framework/composition/game_scope.h"
 
+#include "engine/content/catalogue.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
+#include "framework/composition/launch.h"
 
 DESCRIBE(game::GameScope, engine::Component, EDITOR_FIELD(_servicesInstallers), EDITOR_FIELD(_managersInstallers),
          EDITOR_FIELD(_autoInjectObjects), INJECT(Construct));
@@ -40,6 +42,12 @@ void GameScope::Build() {
     });
   }
   _container->Build();
+  // A scene asked for at launch replaces the menus.
+  LaunchRequest& launch = engine::Engine::Current().Local<LaunchRequest>();
+  if (launch.scene.empty()) return;
+  const std::string scene = std::exchange(launch.scene, {});
+  if (launch.prepare) launch.prepare(*_container);
+  engine::Engine::Current().catalogue().LoadScene(scene, false);
 }
 
 void GameScope::Destroyed() { End(); }

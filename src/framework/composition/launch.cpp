@@ -8,6 +8,7 @@
 
 #include "engine/content/catalogue.h"
 #include "engine/core/log.h"
+#include "progression/levels/weapons_manager.h"
 
 namespace game {
 namespace fs = std::filesystem;
@@ -45,7 +46,17 @@ void StartGame(engine::Engine& engine, const LaunchOptions& launch) {
   engine.catalogue().SetGeneratedDir(fs::path(engine.Options().contentDir).parent_path().string());
   const std::string id = "scenes/" + (launch.scene.empty() ? std::string("first") : launch.scene);
   if (!engine.catalogue().Exists(id)) throw std::runtime_error(fmt::format("no scene named \"{}\"", launch.scene));
-  engine.catalogue().LoadScene(id, false);
+  // The bootstrap scenes build the scope themselves; any other scene needs the scope first.
+  if (launch.scene.empty() || launch.scene == "first" || launch.scene == "bootstrap") {
+    engine.catalogue().LoadScene(id, false);
+    return;
+  }
+  engine.Local<LaunchRequest>() = {id, [](engine::Resolver& resolver) {
+                                     WeaponsManager* weapons = resolver.Get<WeaponsManager>();
+                                     if (weapons && !weapons->SelectedWeaponData())
+                                       weapons->SelectWeapon(WeaponId::Pistol);
+                                   }};
+  engine.catalogue().LoadScene("scenes/first", false);
 }
 
 }  // namespace game

@@ -1,14 +1,16 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/core/injection.h"
 
 namespace game {
 
 /// What both the game and the test tool take on their command lines.
 struct LaunchOptions {
   std::string dataDir;  // persistent data folder; empty: the user's data folder
-  std::string scene;    // a scene of content/scenes/ to start in place of the first scene
+  std::string scene;    // a scene of content/scenes/ to go to once the game scope is built, in place of the menus
   uint64_t seed = 0;    // 0: from the clock
 };
 
@@ -18,7 +20,15 @@ std::string DefaultDataDir();
 std::string FindContentDir(const char* argv0);
 /// The engine options for a launch; creates the data folder.
 engine::EngineOptions MakeEngineOptions(const LaunchOptions& launch, const char* argv0);
-/// Loads the first scene (or the one asked for). Throws when it does not exist.
+/// Loads the first scene, which boots the game scope. A scene asked for on the command line is loaded in its place
+/// once the scope is built, with the pistol as the match weapon when none is chosen. Throws when it does not exist.
 void StartGame(engine::Engine& engine, const LaunchOptions& launch);
+
+/// A scene to go to as soon as the game scope is built; the scope takes it once.
+struct LaunchRequest {
+  std::string scene;  // content id
+  /// Run with the built scope's resolver before the scene loads.
+  std::function<void(engine::Resolver&)> prepare;
+};
 
 }  // namespace game
