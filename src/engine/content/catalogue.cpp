@@ -517,8 +517,11 @@ OperationPtr Catalogue::LoadScene(const std::string& id, bool additive) {
       world.UnloadScene(scene);
       throw;
     }
-    for (SceneObject* r : roots) r->SetParent(nullptr, false, &scene);
-    // The whole scene is injected before any of its hooks run.
+    // Held inactive while they move into the scene: the whole scene is injected before any of its hooks run.
+    for (SceneObject* r : roots) {
+      r->SetActive(false);
+      r->SetParent(nullptr, false, &scene);
+    }
     if (world.injector)
       for (SceneObject* r : roots)
         r->Visit([&](SceneObject& o) {
