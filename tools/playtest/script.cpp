@@ -229,6 +229,8 @@ int Runner::Run(const std::string& script) {
         for (int i = 0; i < frames; ++i) Step();
         _engine.input().Key(words[1], false);
         Step();
+      } else if (cmd == "fight" && words.size() <= 2) {
+        if (!Fight(words.size() == 2 ? std::stod(words[1]) : 180.0)) return fail("the match has not ended in time");
       } else if (cmd == "monkey" && words.size() == 2) {
         Monkey(std::stod(words[1]));
       } else if (cmd == "pause" && words.size() == 1) {

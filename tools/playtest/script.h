@@ -28,6 +28,9 @@ class Runner {
   void Stats();
   bool Tap(const std::string& target);
   void Monkey(double seconds);
+  /// Waits for a match and plays the player's side through touches on the joystick until the match has ended;
+  /// false when it has not ended within `seconds`.
+  bool Fight(double seconds);
 
   engine::Engine& _engine;
   Drawing& _drawing;

@@ -8,6 +8,7 @@
 #include "economy/items/item_data.h"
 #include "economy/items/items_manager.h"
 #include "engine/core/describe.h"
+#include "engine/core/log.h"
 #include "framework/attributes/tag.h"
 #include "framework/events/events_manager.h"
 #include "framework/events/game_events.h"
@@ -77,8 +78,14 @@ ProjectilesFactory::Contract StartGameplayBehaviour::ProjectileContract(Device& 
 
 engine::Async<> StartGameplayBehaviour::SetWeapons() {
   const WeaponData& weapon = *_weaponsManager->SelectedWeaponData();
-  _enemy->GetAttribute<EquipmentsTag, MainWeaponAttribute>()->SetValue(weapon.EnemyWeaponId());
-  _player->GetAttribute<EquipmentsTag, MainWeaponAttribute>()->SetValue(weapon.PlayerWeaponId());
+  for (auto [unit, item] :
+       {std::pair{_enemy.Get(), weapon.EnemyWeaponId()}, {_player.Get(), weapon.PlayerWeaponId()}}) {
+    if (auto slot = unit->GetAttribute<EquipmentsTag, MainWeaponAttribute>())
+      slot->SetValue(item);
+    else
+      engine::Log::Error("[StartGameplayBehaviour] {} has no main weapon slot; the match waits for its device",
+                         unit->Name());
+  }
   co_await engine::WaitUntil([this] { return HeldDevice(*_enemy) && HeldDevice(*_player); });
 
   const auto enemyContract = ProjectileContract(*HeldDevice(*_enemy));

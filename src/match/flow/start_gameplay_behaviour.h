@@ -31,6 +31,9 @@ class StartGameplayBehaviour final : public IGameplayBehaviour, public engine::O
 
   engine::Async<> SetWeapons();
 
+  Unit* Player() const { return _player.Get(); }
+  Unit* Enemy() const { return _enemy.Get(); }
+
  private:
   void OnEnemyDeadHandler(Unit*);
   void OnPlayerDeadHandler(Unit*);

@@ -1,0 +1,102 @@
+// The fight command: plays the player's side of a match with one thumb, the way a person would. It reads where the
+// fighters are, but touches only through the engine's input: press on the joystick, drag vertically until the aim
+// point is level with the enemy's chest, lift to fire.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/canvas/rect.h"
+#include "engine/core/engine.h"
+#include "engine/input/input.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world.h"
+#include "match/control/joystick.h"
+#include "match/flow/gameplay_behaviours_controller.h"
+#include "match/flow/start_gameplay_behaviour.h"
+#include "script.h"
+#include "units/gameplay/gameplay_tags.h"
+#include "units/gameplay/transform_attributes.h"
+#include "units/units/unit.h"
+
+namespace playtest {
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+constexpr float kChest = 0.25f;        // m above the hips
+constexpr float kSettled = 0.08f;      // m of aim error at which the thumb lifts
+constexpr float kMaxDrag = 5;          // pixels a frame
+constexpr float kPixelsPerMetre = 12;  // drag per metre of aim error
+
+template <typename T>
+T* FindComponent(engine::World& world) {
+  T* found = nullptr;
+  for (auto& scene : world.Scenes())
+    for (auto& root : scene->Roots())
+      root->Visit([&](engine::SceneObject& o) {
+        if (!found && o.IsActiveInHierarchy()) found = o.GetComponent<T>();
+      });
+  return found;
+}
+
+/// The fighters of the running match, from its start step.
+struct Duel {
+  game::Unit* player = nullptr;
+  game::Unit* enemy = nullptr;
+};
+Duel FindDuel(engine::World& world) {
+  auto* controller = FindComponent<game::GameplayBehavioursController>(world);
+  if (!controller) return {};
+  for (auto& step : controller->StartSteps())
+    if (auto* start = dynamic_cast<game::StartGameplayBehaviour*>(step.get())) return {start->Player(), start->Enemy()};
+  return {};
+}
+
+}  // namespace
+
+bool Runner::Fight(double seconds) {
+  engine::World& world = _engine.world();
+  const int frames = static_cast<int>(seconds / kFrame + 0.5);
+  int frame = 0;
+  auto tick = [&] {
+    Step();
+    return ++frame < frames && !_engine.QuitRequested();
+  };
+  while (!game::GameplayBehavioursController::GameplayActive())
+    if (!tick()) return false;
+
+  while (game::GameplayBehavioursController::GameplayActive()) {
+    Duel duel = FindDuel(world);
+    auto* joystick = FindComponent<game::Joystick>(world);
+    auto* area = joystick ? joystick->GetSceneObject().GetComponent<engine::Rect>() : nullptr;
+    auto aim =
+        duel.player ? duel.player->GetAttribute<game::VariablesTag, game::LocalTargetTransformAttribute>() : nullptr;
+    engine::Transform* hips = duel.enemy ? duel.enemy->GetTransform().Find("Slave/rig:Hips") : nullptr;
+    if (!area || !aim || !aim->Value() || !hips || duel.player->IsDead()) {
+      if (!tick()) return false;
+      continue;
+    }
+    const engine::PixelRect rect = area->ScreenRect();
+    glm::vec2 finger = (rect.min + rect.max) * 0.5f;
+    _engine.input().PointerDown(0, finger);
+    if (!tick()) return false;
+    // Drag until the aim point is level with the chest, or the thumb reaches the joystick's edge.
+    for (int i = 0; i < 240 && game::GameplayBehavioursController::GameplayActive(); ++i) {
+      const float error = hips->Position().y + kChest - aim->Value()->Position().y;
+      if (std::abs(error) < kSettled) break;
+      finger.y =
+          std::clamp(finger.y + std::clamp(error * kPixelsPerMetre, -kMaxDrag, kMaxDrag), rect.min.y, rect.max.y);
+      _engine.input().PointerMove(0, finger);
+      if (!tick()) return false;
+    }
+    _engine.input().PointerUp(0, finger);
+    // Give the shot and the arm's recoil time before the next press.
+    for (int i = 0; i < 30; ++i)
+      if (!tick()) return false;
+  }
+  std::printf("fight: the match has ended\n");
+  return true;
+}
+
+}  // namespace playtest
