@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
   app.add_option("--now", now, "Local wall time at start, as YYYY-MM-DDTHH:MM:SS");
   app.add_option("--size", size, "Screen size WxH in pixels (default 540x960)");
   app.add_flag("--draw", draw, "Draw every frame, not only for shots");
-  app.add_option("--scene", launch.scene, "Start in this scene of content/scenes/");
+  app.add_option("--scene", launch.scene, "Go to this scene of content/scenes/ once the game scope is built");
   app.add_flag("--allow-errors", allowErrors, "Exit 0 even when the game logged an error");
   app.add_option("SCRIPT", script, "Script file, or - for standard input")->required();
   try {
