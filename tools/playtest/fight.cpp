@@ -66,8 +66,10 @@ bool Runner::Fight(double seconds) {
   while (!game::GameplayBehavioursController::GameplayActive())
     if (!tick()) return false;
 
+  Duel duel;
+  int shots = 0;
   while (game::GameplayBehavioursController::GameplayActive()) {
-    Duel duel = FindDuel(world);
+    duel = FindDuel(world);
     auto* joystick = FindComponent<game::Joystick>(world);
     auto* area = joystick ? joystick->GetSceneObject().GetComponent<engine::Rect>() : nullptr;
     auto aim =
@@ -91,11 +93,14 @@ bool Runner::Fight(double seconds) {
       if (!tick()) return false;
     }
     _engine.input().PointerUp(0, finger);
+    ++shots;
     // Give the shot and the arm's recoil time before the next press.
     for (int i = 0; i < 30; ++i)
       if (!tick()) return false;
   }
-  std::printf("fight: the match has ended\n");
+  const bool won = duel.enemy && duel.enemy->IsDead();
+  std::printf("fight: the match has ended after %.1f s and %d shots; the player %s\n", frame * kFrame, shots,
+              won ? "won" : "lost");
   return true;
 }
 

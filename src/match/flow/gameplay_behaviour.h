@@ -1,12 +1,13 @@
 #pragma once
 #include "engine/core/async.h"
 #include "engine/core/cancel.h"
-#include "engine/core/type.h"
+#include "engine/core/object.h"
 
 namespace game {
 
 /// One step of a match: a small object held in the lists of the match flow controller and assembled in scene data.
-class IGameplayBehaviour : public virtual engine::Described {
+/// Its runs are tied to it, so they end when the controller that owns it goes.
+class IGameplayBehaviour : public engine::Object {
  public:
   /// Performs the step; false means it failed (only the start list cares). `source` may be null, and a step that
   /// watches it ends early once it is cancelled.

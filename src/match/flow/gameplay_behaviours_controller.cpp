@@ -124,7 +124,7 @@ void GameplayBehavioursController::UnsubscribeOutcomes() {
 
 }  // namespace game
 
-DESCRIBE(game::IGameplayBehaviour, engine::Described, NAMESPACE("Gameplay"));
+DESCRIBE(game::IGameplayBehaviour, engine::Object, NAMESPACE("Gameplay"));
 DESCRIBE(game::GameplayBehavioursController, engine::Component, EDITOR_FIELD(_startGameplayBehaviour),
          EDITOR_FIELD(_baseGameplayBehaviour), EDITOR_FIELD(_finalWinGameplayBehaviour),
          EDITOR_FIELD(_finalLoseGameplayBehaviour), NAMESPACE("Implementations.Gameplay"), INJECT(Construct));

@@ -18,7 +18,7 @@ class WeaponsManager;
 
 /// Sets a duel up: ties the fighters' deaths to the match outcome, reports the level start, arms both fighters with
 /// the match weapon (the enemy first) and warms the projectile pool of both weapons.
-class StartGameplayBehaviour final : public IGameplayBehaviour, public engine::Object {
+class StartGameplayBehaviour final : public IGameplayBehaviour {
   DESCRIBED(StartGameplayBehaviour);
 
  public:
