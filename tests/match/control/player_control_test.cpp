@@ -155,6 +155,11 @@ TEST_F(PlayerControlTest, DragAimsAndReleaseFiresOnceInTheNextFrame) {
   Frames(1);
   EXPECT_TRUE(axis->TouchActive());
   EXPECT_TRUE(joystick->GetTransform().Find("Base")->GetSceneObject().IsActiveSelf());
+  Frames(1);  // laid out
+  // The base shows under the thumb: 80 UI units below the centre of the lower half.
+  const auto* base = joystick->GetTransform().Find("Base")->GetSceneObject().GetComponent<engine::Rect>();
+  EXPECT_NEAR(glm::distance(base->AnchoredPosition(), glm::vec2(0, -80)), 0, 0.5f);
+  EXPECT_NEAR(glm::distance(base->ScreenRect().Center(), glm::vec2(540, 400)), 0, 0.5f);
   for (int i = 1; i <= 10; ++i) {
     engine.input().PointerMove(0, {540, 400.0f + 8 * i});  // y up: the thumb goes up the screen
     Frames(1);
