@@ -87,17 +87,12 @@ class EconomyTest : public EngineTest {
     installers.emplace_back(dynamic_cast<Installer*>(made.release()));
   }
 
-  /// Spawned objects go before the managers they refer to.
-  ~EconomyTest() override {
-    for (auto& holder : holders)
-      if (holder) world().Destroy(*holder);
-    Frames(1);
-  }
+  /// Scene objects go before the managers they refer to.
+  ~EconomyTest() override { world().Clear(); }
 
   /// A template's instance, injected by the container before any of its hooks run, then active.
   engine::SceneObject& Spawn(const std::string& templateId) {
     engine::SceneObject& holder = world().CreateObject("Holder");
-    holders.emplace_back(&holder);
     holder.SetActive(false);
     engine::SceneObject& object =
         engine.catalogue().Instantiate(engine.catalogue().LoadNow<engine::Template>(templateId), &holder);
@@ -120,7 +115,6 @@ class EconomyTest : public EngineTest {
   /// Installed after the economy's own, in order.
   std::vector<std::string> moreInstallers;
   std::vector<std::unique_ptr<Installer>> installers;
-  std::vector<engine::Ref<engine::SceneObject>> holders;
   std::unique_ptr<engine::Container> container;
 };
 

@@ -75,7 +75,8 @@ engine::Async<> ItemInstance::ReleaseLater(float seconds, engine::CancelToken to
 
 void ItemInstanceReceiverController::Enable() {
   Component::Enable();
-  if (!_itemsReceiverAttribute) _itemsReceiverAttribute = _itemInstance->GetAttribute<VariablesTag, ItemsReceiverAttribute>();
+  if (!_itemsReceiverAttribute)
+    _itemsReceiverAttribute = _itemInstance->GetAttribute<VariablesTag, ItemsReceiverAttribute>();
 }
 
 void ItemInstanceReceiverController::Disable() {
@@ -87,7 +88,8 @@ void ItemInstanceReceiverController::TriggerEnter(engine::Collider& other) {
   if (!_itemsReceiverAttribute || _itemsReceiverAttribute->Value().Get()) return;
   const int layer = other.GetSceneObject().Layer();
   if (layer < 0 || layer > 31 || !(static_cast<uint32_t>(_interractionMask) & (1u << layer))) return;
-  if (auto* receiver = other.GetSceneObject().GetComponent<IItemsReceiver>()) _itemsReceiverAttribute->SetValue(receiver);
+  if (auto* receiver = other.GetSceneObject().GetComponent<IItemsReceiver>())
+    _itemsReceiverAttribute->SetValue(receiver);
 }
 
 void ItemInstanceController::Enable() {
@@ -169,7 +171,7 @@ void TradebleInstanceController::Trade(engine::Transform& from, engine::Transfor
 std::array<glm::vec3, 5> TradebleInstanceController::GetPathFly(glm::vec3 from, glm::vec3 to) const {
   const glm::vec3 d = to - from;
   const glm::vec3 h(d.x, 0, d.z);
-  const glm::vec3 side(h.z, 0, -h.x);  // a quarter turn about the up axis
+  const glm::vec3 side(-h.z, 0, h.x);  // a quarter turn about the up axis
   glm::vec3 n = glm::cross(side, d);
   const float length = glm::length(n);
   n = length > 1e-5f ? n / length : glm::vec3(0);
@@ -187,7 +189,7 @@ void TradebleInstanceController::ReceiveReward() {
 DESCRIBE(game::ItemInstance, game::AttributableSceneObjectInstance, NAMESPACE("Implementations.Items"),
          EDITOR_FIELD(_releaseTime));
 DESCRIBE(game::ItemInstanceReceiverController, engine::Component, NAMESPACE("Implementations.Items"),
-         EDITOR_FIELD(_itemInstance), EDITOR_FIELD(_interractionMask), INTERFACE(engine::ICollisionListener));
+         EDITOR_FIELD(_itemInstance), EDITOR_FIELD(_interractionMask));
 DESCRIBE(game::ItemInstanceController, engine::Component, NAMESPACE("Implementations.Items"),
          EDITOR_FIELD(_itemInstance), EDITOR_FIELD(_transform), EDITOR_FIELD(_rigidbody), EDITOR_FIELD(_isFollow),
          EDITOR_FIELD(_followAcceleration), INJECT(Construct));

@@ -80,8 +80,8 @@ engine::Async<ItemInstance*> LootFactory::SpawnDecorativeLoot(IAttributable* dat
 
 engine::Async<ItemInstance*> LootFactory::Spawn(Contract lootContract, ItemObjectContracts::ValueType viewContract,
                                                 glm::vec3 position, glm::quat rotation,
-                                                engine::Ref<engine::Transform> parent,
-                                                std::shared_ptr<IReward> reward, std::optional<std::string> itemId) {
+                                                engine::Ref<engine::Transform> parent, std::shared_ptr<IReward> reward,
+                                                std::optional<std::string> itemId) {
   _assetsManager->EnqueueContract(viewContract);
   _assetsManager->EnqueueContract(lootContract);
   const engine::Ref<ItemInstance> loot(co_await _assetsManager->GetAsset<ItemInstance>(lootContract, parent));
