@@ -82,6 +82,11 @@ TEST_F(EquipmentHandlersTest, DisablingReleasesTheDeviceAndEnablingSpawnsItAnew)
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(ItemOf(*second), "map");
   EXPECT_TRUE(second->GetSceneObject().IsActiveSelf());
+  // Enabled again, it follows the slot again.
+  Slot(unit)->SetValue("compass");
+  Frames(5);
+  ASSERT_NE(Held(unit), nullptr);
+  EXPECT_EQ(ItemOf(*Held(unit)), "compass");
 }
 
 TEST_F(EquipmentHandlersTest, AChangeWhileTheEnablingUpdateIsPendingIsNotSeen) {
