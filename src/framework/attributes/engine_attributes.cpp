@@ -58,11 +58,26 @@ std::shared_ptr<IAttribute> SceneObjectAttribute::CopyInstance() const {
   return copy;
 }
 
+void MaterialAttribute::SetInstance(const IAttribute* attribute) {
+  auto* other = dynamic_cast<const MaterialAttribute*>(attribute);
+  if (!other || other->_value.Get() == _value.Get()) return;
+  _value = other->_value;
+  TriggerChanges();
+  OnValueChanged.Raise(_value);
+}
+
+std::shared_ptr<IAttribute> MaterialAttribute::CopyInstance() const {
+  auto copy = std::make_shared<MaterialAttribute>();
+  copy->SetInstance(this);
+  return copy;
+}
+
 }  // namespace game
 
 DESCRIBE(game::ColorAttribute, game::IAttribute, FIELD(_value), SAVABLE("Implementations.Fundamentals"));
 DESCRIBE(game::Vector3Attribute, game::IAttribute, EDITOR_FIELD(_value), SAVABLE("Implementations.Fundamentals"));
 DESCRIBE(game::SceneObjectAttribute, game::IAttribute, EDITOR_FIELD(_value), SAVABLE("Implementations.Fundamentals"));
+DESCRIBE(game::MaterialAttribute, game::IAttribute, EDITOR_FIELD(_value), SAVABLE("Implementations.Fundamentals"));
 DESCRIBE(game::TransformAttribute, game::IAttribute, EDITOR_FIELD(_value), SAVABLE("Implementations.Fundamentals"));
 
 DESCRIBE(game::ColliderAttribute, game::IAttribute, game::ValueFields<Self>(), SAVABLE("Implementations.Fundamentals"));

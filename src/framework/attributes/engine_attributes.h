@@ -7,6 +7,7 @@
 #include "engine/core/object.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/material.h"
 #include "engine/scene/scene_object.h"
 #include "framework/attributes/abstract_attribute.h"
 #include "framework/attributes/attribute.h"
@@ -61,6 +62,22 @@ class SceneObjectAttribute : public Kind<SceneObjectAttribute, IAttribute> {
 
  private:
   engine::Ref<engine::SceneObject> _value;
+};
+
+/// A material, such as the look of a worn item. Set in content, never saved.
+class MaterialAttribute : public Kind<MaterialAttribute, IAttribute> {
+  DESCRIBED_FIELDS();
+
+ public:
+  engine::Event<engine::Ref<engine::Material>> OnValueChanged;
+
+  const engine::Ref<engine::Material>& Value() const { return _value; }
+  /// Takes the other's material when the two differ as engine objects.
+  void SetInstance(const IAttribute* attribute) override;
+  std::shared_ptr<IAttribute> CopyInstance() const override;
+
+ private:
+  engine::Ref<engine::Material> _value;
 };
 
 /// The transform of a scene object that carries the attribute. Only content sets it; a copy is empty.
