@@ -34,9 +34,10 @@ DESCRIBE(game::AnimationFollowSetup, engine::Component, EDITOR_FIELD(_limbSettin
 namespace game {
 namespace {
 
-/// The transforms under `root` that are active in their own right, the root included, parents first.
+/// The bones under `root` that are active in their own right, the root included, parents first; attachments and all
+/// under them are no bones.
 void CollectActive(engine::Transform& root, std::vector<engine::Ref<engine::Transform>>& out) {
-  if (!root.GetSceneObject().IsActiveSelf()) return;
+  if (!root.GetSceneObject().IsActiveSelf() || root.GetComponent<BoneAttachment>()) return;
   out.emplace_back(&root);
   for (size_t i = 0; i < root.ChildCount(); ++i) CollectActive(*root.Child(i), out);
 }

@@ -1,4 +1,5 @@
 #include "ragdoll/non_physics_bones_controller.h"
+#include "engine/scene/scene_object.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,6 +5,7 @@ DESCRIBE(game::PD_Settings, engine::Described, FIELD(_pdName), FIELD(PForce), FI
 DESCRIBE(game::BoneLimitSettings, engine::Described, FIELD(BoneName), FIELD(MinBlendWeight),
          NAMESPACE("Implementations.Ragdoll"));
 DESCRIBE(game::SkipBone, engine::Component, NAMESPACE("Implementations.Ragdoll"));
+DESCRIBE(game::BoneAttachment, engine::Component, NAMESPACE("Implementations.Ragdoll"));
 
 namespace game {
 

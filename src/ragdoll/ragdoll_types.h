@@ -61,6 +61,12 @@ class SkipBone final : public engine::Component {
   DESCRIBED(SkipBone);
 };
 
+/// Marks a child of a bone that is no bone itself (a drawn part or a hat): the set-up leaves it and all under it out
+/// of the skeletons, so the slave may carry looks the master has not.
+class BoneAttachment final : public engine::Component {
+  DESCRIBED(BoneAttachment);
+};
+
 /// The horizontal fight line through both fighters; positions are projected onto it keeping their height.
 class LineProjector final {
  public:

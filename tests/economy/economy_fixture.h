@@ -66,14 +66,29 @@ class EconomyTest : public EngineTest {
                  rewardHandlers + "}",
              R"({"$type": "PurchasesManagerInstaller", "_priceHandlers": )" + priceHandlers + "}",
          }) {
-      auto made = ReadInstaller(json);
-      installers.emplace_back(dynamic_cast<Installer*>(made.release()));
+      Install(json);
     }
+    for (const std::string& json : moreInstallers) Install(json);
     container = std::make_unique<engine::Container>();
     for (auto& installer : installers) installer->Install(*container);
     for (auto& installer : installers) container->Inject(*installer);
     container->Build();
   }
+
+  /// Drains the writes and drops the managers, so that Start builds them again over the same saves.
+  void Restart() {
+    Settle();
+    container.reset();
+    installers.clear();
+  }
+
+  void Install(const std::string& json) {
+    auto made = ReadInstaller(json);
+    installers.emplace_back(dynamic_cast<Installer*>(made.release()));
+  }
+
+  /// Scene objects go before the managers they refer to.
+  ~EconomyTest() override { world().Clear(); }
 
   /// A template's instance, injected by the container before any of its hooks run, then active.
   engine::SceneObject& Spawn(const std::string& templateId) {
@@ -97,6 +112,8 @@ class EconomyTest : public EngineTest {
   /// Runs past the save database's delay, writes drained.
   void Settle() { Step(12); }
 
+  /// Installed after the economy's own, in order.
+  std::vector<std::string> moreInstallers;
   std::vector<std::unique_ptr<Installer>> installers;
   std::unique_ptr<engine::Container> container;
 };

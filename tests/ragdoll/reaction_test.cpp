@@ -107,9 +107,10 @@ TEST_F(ReactionTest, EveryReactionEndsStandingOnTheLine) {
   RunTrials(1);
 }
 
+// The long form: forty trials of each kind (run by hand, with --gtest_also_run_disabled_tests).
 TEST_F(ReactionTest, DISABLED_ManySeededTrials) {
   LoadArena(120);
-  RunTrials(8);
+  RunTrials(40);
 }
 
 TEST_F(ReactionTest, DeathEndsAtRestWithTheMasterOnTheHips) {

@@ -30,7 +30,7 @@ template <typename T>
 struct InjectParam<T&> {
   static T& Get(Resolver& r, std::string_view name) {
     if constexpr (std::is_same_v<std::remove_cv_t<T>, Resolver>) {
-      return r;
+      return r.Lasting();
     } else {
       T* p = r.template Get<std::remove_cv_t<T>>(name);
       if (!p) throw ResolveError(fmt::format("nothing is registered for {}", typeid(T).name()));

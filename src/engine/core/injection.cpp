@@ -14,6 +14,7 @@ class RegistrationResolver final : public Resolver {
       : _container(container), _named(named) {}
   void* Resolve(std::type_index type) override { return _container.Resolve(type); }
   std::vector<void*> ResolveAll(std::type_index type) override { return _container.ResolveAll(type); }
+  Resolver& Lasting() override { return _container; }
   Described* Named(std::string_view name) override {
     for (auto& [n, v] : _named)
       if (n == name) return v;

@@ -39,6 +39,8 @@ class Resolver {
   virtual std::vector<void*> ResolveAll(std::type_index type) = 0;
   /// A named parameter of the registration being built, if any.
   virtual Described* Named(std::string_view name) { return nullptr; }
+  /// The resolver that outlives this call, for injection methods that keep theirs.
+  virtual Resolver& Lasting() { return *this; }
 
   template <typename T>
   T* Get(std::string_view name = {}) {

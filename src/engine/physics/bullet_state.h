@@ -34,6 +34,8 @@ struct BodyState {
   glm::vec3 centerOfMass{0};         // in the object's frame (rotation and position, no scale), m
   glm::vec3 writtenPosition{0};      // the world pose last written to the transform
   glm::quat writtenRotation{1, 0, 0, 0};
+  // A kinematic body sent somewhere by MovePosition or MoveRotation in this step; one left alone follows its transform.
+  bool kinematicMoved = false;
   // Drawing runs between fixed steps: the pose before the last step, and the simulated pose kept while drawing.
   glm::vec3 previousPosition{0};
   glm::quat previousRotation{1, 0, 0, 0};

@@ -647,6 +647,7 @@ void PhysicsWorld::Impl::Step() {
     if (rb->_isKinematic) {
       const glm::vec3 tp = rb->_movePosition.value_or(p);
       const glm::quat tr = rb->_moveRotation.value_or(r);
+      s.kinematicMoved = rb->_movePosition || rb->_moveRotation;
       moves.push_back({rb, b.getWorldTransform(), ToBt(tp + tr * s.centerOfMass, tr)});
     } else if (p != s.writtenPosition || r != s.writtenRotation) {
       const btTransform pose = ToBt(p + r * s.centerOfMass, r);
@@ -695,8 +696,9 @@ void PhysicsWorld::Impl::Step() {
   for (Rigidbody* rb : writeOrder) {
     BodyState& s = *rb->_state;
     Transform& t = rb->GetTransform();
-    // Dynamic bodies write their simulated pose; kinematic ones the pose they were moved to.
-    if (rb->_isKinematic || s.body->isActive()) {
+    // Dynamic bodies write their simulated pose; kinematic ones the pose they were moved to. A kinematic body no one
+    // moved keeps its transform, which may have moved with a simulated parent.
+    if (rb->_isKinematic ? s.kinematicMoved : s.body->isActive()) {
       const btTransform& pose = s.body->getWorldTransform();
       const glm::quat r = ToGlm(pose.getRotation());
       t.SetPositionAndRotation(ToGlm(pose.getOrigin()) - r * s.centerOfMass, r);

@@ -1,4 +1,5 @@
 #include "engine/render/renderer.h"
+#include "engine/scene/scene_object.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>

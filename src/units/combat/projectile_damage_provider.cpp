@@ -1,4 +1,5 @@
 #include "units/combat/projectile_damage_provider.h"
+#include "engine/scene/scene_object.h"
 
 #include <glm/glm.hpp>
 

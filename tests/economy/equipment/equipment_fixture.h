@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@ namespace game::testing {
 class EquipmentTest : public EngineTest {
  protected:
   EquipmentTest() : EngineTest(TestContent("economy/equipment/content")) {}
+  // Pooled devices hand themselves back to the asset service while the world is torn down, so it goes first.
+  ~EquipmentTest() override { world().Clear(); }
 
   void Start() {
     installers.clear();
@@ -47,8 +50,9 @@ class EquipmentTest : public EngineTest {
     Start();
   }
 
-  /// A template's instance, injected before any of its hooks run, then active.
-  engine::SceneObject& Spawn(const std::string& templateId) {
+  /// A template's instance, injected before any of its hooks run, then prepared by `prepare` and made active.
+  engine::SceneObject& Spawn(const std::string& templateId,
+                             const std::function<void(engine::SceneObject&)>& prepare = {}) {
     engine::SceneObject& holder = world().CreateObject("Holder");
     holder.SetActive(false);
     engine::SceneObject& object =
@@ -56,6 +60,7 @@ class EquipmentTest : public EngineTest {
     object.Visit([this](engine::SceneObject& o) {
       for (auto& component : o.Components()) container->Inject(*component);
     });
+    if (prepare) prepare(object);
     holder.SetActive(true);
     return object;
   }

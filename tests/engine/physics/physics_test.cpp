@@ -70,6 +70,23 @@ TEST_F(Physics, ABodyFallsOntoAStaticFloorAndComesToRest) {
   EXPECT_NEAR(counter.normal.y, 1, 1e-3f);  // from the floor towards the ball
 }
 
+// A hat on a falling ball: the kinematic child rides along with its simulated parent instead of staying where it
+// was; one sent by MovePosition still goes where it was sent.
+TEST_F(Physics, AKinematicChildNoOneMovesRidesWithItsSimulatedParent) {
+  Rigidbody& ball = Ball({0, 3, 0});
+  SceneObject& hat = world().CreateObject("Hat", &ball.GetSceneObject());
+  hat.GetTransform().SetLocalPosition({0, 0.7f, 0});
+  hat.AddComponent<SphereCollider>().SetRadius(0.1f);
+  Rigidbody& hatBody = hat.AddComponent<Rigidbody>();
+  hatBody.SetKinematic(true);
+  Seconds(0.5f);
+  ASSERT_LT(ball.GetTransform().Position().y, 2.5f);
+  EXPECT_NEAR(hat.GetTransform().Position().y - ball.GetTransform().Position().y, 0.7f, 1e-3f);
+  hatBody.MovePosition({5, 1, 0});
+  Frames(2);
+  EXPECT_NEAR(hat.GetTransform().Position().x, 5, 1e-3f);
+}
+
 TEST_F(Physics, ABodyThatMayNotSleepStaysAwake) {
   Floor();
   Rigidbody& ball = Ball({0, 0.5f, 0});

@@ -1,0 +1,3 @@
+#include "framework/utilities/animator_events_listener.h"
+
+DESCRIBE(game::AnimatorEventsListener, engine::Component, NAMESPACE("Implementations.Fundamentals"));

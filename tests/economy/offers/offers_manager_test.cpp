@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include "economy/economy_fixture.h"
+#include "economy/offers/offers_manager.h"
+
+namespace game::testing {
+namespace {
+
+std::string OfferJson(const std::string& id, int type, const std::string& price, const std::string& reward) {
+  return R"({"$type": "OfferData", "_type": )" + std::to_string(type) + R"(, "_price": )" + price + R"(, "_reward": )" +
+         reward + R"(, "_attributes": [{"Key": {"$type": "StaticsTag"}, "Value": [
+           {"$type": "UniqueIdAttribute", "_value": ")" +
+         id + R"("}, {"$type": "PremiumPackTypeAttribute"}]}]})";
+}
+
+constexpr const char* kThirtyStars = R"({"$type": "ItemPrice", "_itemId": "stars", "_amount": 30})";
+constexpr const char* kOneGem = R"({"$type": "ItemReward", "_itemId": "gems", "_amount": 1})";
+
+class OffersTest : public EconomyTest {
+ protected:
+  OffersTest() {
+    folder.WriteContent("offers/once", OfferJson("once", 1, kThirtyStars, kOneGem));
+    folder.WriteContent("offers/again", OfferJson("again", 0, kThirtyStars, kOneGem));
+    folder.WriteContent("offers/free", OfferJson("free", 1, "null", kOneGem));
+    folder.WriteContent("offers/dear", OfferJson("dear", 0, R"({"$type": "ItemPrice", "_itemId": "stars",
+      "_amount": 1000})",
+                                                 kOneGem));
+    // Nothing grants a case here.
+    folder.WriteContent("offers/broken", OfferJson("broken", 1, kThirtyStars, R"({"$type": "CaseReward"})"));
+    WriteConfig();
+    moreInstallers = {R"({"$type": "OffersManagerInstaller", "_config": "configs/offers"})"};
+  }
+  void WriteConfig(const std::string& onceFile = "offers/once", const std::string& id = "configs/offers") {
+    folder.WriteContent(id, R"({"$type": "OffersConfig", "_offersDatabaseKey": "Offers", "_offers": [")" + onceFile +
+                                R"(", "offers/again", "offers/free", "offers/dear", "offers/broken"]})");
+  }
+  OffersManager& offers() { return *container->Get<OffersManager>(); }
+  bool Run(engine::Async<bool> task) {
+    EXPECT_TRUE(task.IsDone());
+    return task.Result();
+  }
+  bool Execute(const std::string& id) { return Run(offers().TryExecute(offers().GetOfferData(id))); }
+  int32_t Stars() { return inventories().GetItemAmount("stars"); }
+  int32_t Gems() { return inventories().GetItemAmount("gems"); }
+
+  std::vector<std::string> events;
+  void Record() {
+    Listen(offers().OnPurchased, [this](std::shared_ptr<IPrice>) { events.push_back("paid"); });
+    Listen(offers().OnPurchaseFailed, [this](std::shared_ptr<IPrice>) { events.push_back("unpaid"); });
+    Listen(offers().OnReceived, [this](std::shared_ptr<IReward>) { events.push_back("granted"); });
+    Listen(offers().OnReceiveFailed, [this](std::shared_ptr<IReward>) { events.push_back("refused"); });
+    Listen(offers().OnOfferExecuted, [this](OfferData* offer) { events.push_back("executed " + *offer->Id()); });
+  }
+};
+
+TEST_F(OffersTest, OneTimeOfferRunsOnceAndIsWrittenAtOnce) {
+  Start();
+  Record();
+  EXPECT_TRUE(offers().IsInitialized());
+  EXPECT_TRUE(Run(offers().CheckExecution(offers().GetOfferData("once"))));
+  EXPECT_TRUE(Execute("once"));
+  EXPECT_EQ(events, (std::vector<std::string>{"paid", "granted", "executed once"}));
+  EXPECT_EQ(Stars(), 70);
+  EXPECT_EQ(Gems(), 1);
+  EXPECT_TRUE(offers().CheckExecution("once"));
+  Step(1);  // written at once, not after the save database's delay
+  auto saved = engine::Json::parse(File("Offers.database").value_or("null"));
+  ASSERT_TRUE(saved.contains("once"));
+  EXPECT_NE(saved["once"]["$type"].get<std::string>().find("Offer"), std::string::npos);
+  EXPECT_NE(saved.dump().find("ExecutionAttribute"), std::string::npos);
+
+  events.clear();
+  EXPECT_FALSE(Execute("once"));
+  EXPECT_FALSE(Run(offers().CheckExecution(offers().GetOfferData("once"))));
+  EXPECT_TRUE(events.empty());
+  EXPECT_EQ(Stars(), 70);
+
+  Restart();
+  Start();
+  EXPECT_TRUE(offers().CheckExecution("once"));
+  EXPECT_FALSE(Execute("once"));
+}
+
+TEST_F(OffersTest, RepeatableOfferPaysAndGrantsEachTimeAndLeavesNoTrace) {
+  Start();
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(Execute("again"));
+  EXPECT_EQ(Stars(), 10);
+  EXPECT_EQ(Gems(), 3);
+  EXPECT_FALSE(offers().CheckExecution("again"));
+  EXPECT_EQ(offers().Offers().Size(), 0u);
+  Step(1);
+  EXPECT_FALSE(File("Offers.database"));
+}
+
+TEST_F(OffersTest, FreeFailedAndUngrantableOffers) {
+  Start();
+  Record();
+  EXPECT_TRUE(Execute("free"));
+  EXPECT_EQ(events, (std::vector<std::string>{"granted", "executed free"}));
+
+  events.clear();
+  EXPECT_FALSE(Run(offers().CheckExecution(offers().GetOfferData("dear"))));
+  EXPECT_FALSE(Execute("dear"));
+  EXPECT_EQ(events, std::vector<std::string>{"unpaid"});
+
+  events.clear();
+  EXPECT_FALSE(Execute("broken"));
+  EXPECT_EQ(events, (std::vector<std::string>{"paid", "refused"}));
+  EXPECT_EQ(Stars(), 70);  // no refund
+  EXPECT_FALSE(offers().CheckExecution("broken"));
+}
+
+TEST_F(OffersTest, StoredExecutionBlocksOnlyWhileTheOfferStaysOneTime) {
+  Start();
+  EXPECT_TRUE(Execute("once"));
+  Restart();
+  folder.WriteContent("offers/once_now_repeatable", OfferJson("once", 0, kThirtyStars, kOneGem));
+  WriteConfig("offers/once_now_repeatable", "configs/offers_changed");
+  moreInstallers = {R"({"$type": "OffersManagerInstaller", "_config": "configs/offers_changed"})"};
+  Start();
+  EXPECT_FALSE(offers().CheckExecution("once"));
+  EXPECT_TRUE(Execute("once"));
+  EXPECT_EQ(Gems(), 2);
+}
+
+TEST_F(OffersTest, ResetForgetsAStoredExecutionAndWrites) {
+  Start();
+  EXPECT_TRUE(Execute("once"));
+  Step(1);
+  offers().ResetExecution("unknown");
+  offers().ResetExecution("once");
+  EXPECT_FALSE(offers().CheckExecution("once"));
+  Step(1);
+  auto saved = engine::Json::parse(File("Offers.database").value_or("null"));
+  EXPECT_FALSE(saved.contains("once"));
+  EXPECT_TRUE(Execute("once"));
+}
+
+TEST_F(OffersTest, GatewayRaisesItsEvents) {
+  Start();
+  Record();
+  EXPECT_FALSE(Run(offers().TryPurchase(std::make_shared<ItemPrice>("gems", 1))));
+  EXPECT_TRUE(Run(offers().TryReceive(std::make_shared<ItemReward>("gems", 2))));
+  EXPECT_TRUE(Run(offers().TryPurchase(std::make_shared<ItemPrice>("gems", 1))));
+  EXPECT_EQ(events, (std::vector<std::string>{"unpaid", "granted", "paid"}));
+  EXPECT_EQ(Gems(), 1);
+}
+
+}  // namespace
+}  // namespace game::testing

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "economy/economy_fixture.h"
+#include "economy/upgrades/upgrade_manager.h"
+
+namespace game::testing {
+namespace {
+
+std::string Level(const std::string& id, const std::string& prices) {
+  return R"({"$type": "UpgradeData", "_attributes": [{"Key": {"$type": "StaticsTag"}, "Value": [
+    {"$type": "IdAttribute", "_value": ")" +
+         id + R"("})" + prices + "]}]}";
+}
+std::string Price(const std::string& item, int amount) {
+  return R"(, {"$type": "PriceAttribute", "_value": {"$type": "ItemPrice", "_itemId": ")" + item + R"(", "_amount": )" +
+         std::to_string(amount) + "}}";
+}
+
+// "armor": 1 (free start), 2 (40 stars), 3 (40 stars and 1 gem); "speed": s1, then s2 without any price.
+class UpgradesTest : public EconomyTest {
+ protected:
+  UpgradesTest() {
+    folder.WriteContent("upgrades/armor_1", Level("armor_1", ""));
+    folder.WriteContent("upgrades/armor_2", Level("armor_2", Price("stars", 40)));
+    folder.WriteContent("upgrades/armor_3", Level("armor_3", Price("stars", 40) + Price("gems", 1)));
+    folder.WriteContent("upgrades/s1", Level("s1", ""));
+    folder.WriteContent("upgrades/s2", Level("s2", ""));
+    folder.WriteContent("configs/upgrades", R"({"$type": "UpgradeConfig", "_upgradeDatabaseKey": "Upgrades",
+      "_startingUpgrades": {"armor": "armor_1"},
+      "_upgradeDatas": {"armor": ["upgrades/armor_1", "upgrades/armor_2", "upgrades/armor_3"],
+                        "speed": ["upgrades/s1", "upgrades/s2"]}})");
+    moreInstallers = {R"({"$type": "UpgradeManagerInstaller", "_upgradeConfig": "configs/upgrades"})"};
+  }
+  UpgradeManager& upgrades() { return *container->Get<UpgradeManager>(); }
+  static std::string Id(UpgradeData* data) { return data ? data->Id() : "none"; }
+};
+
+TEST_F(UpgradesTest, UpgradingPaysEveryPriceAndReachesTheNextLevel) {
+  Start();
+  std::vector<std::string> upgraded;
+  Listen(upgrades().OnUpgraded, [&](std::string key) { upgraded.push_back(key); });
+  EXPECT_EQ(Id(upgrades().GetUpgradeData("armor")), "armor_1");
+  EXPECT_EQ(Id(upgrades().GetNextUpgradeData("armor")), "armor_2");
+
+  EXPECT_TRUE(upgrades().TryUpgrade("armor"));
+  EXPECT_EQ(Id(upgrades().GetUpgradeData("armor")), "armor_2");
+  EXPECT_EQ(inventories().GetItemAmount("stars"), 60);
+  EXPECT_EQ(upgraded, std::vector<std::string>{"armor"});
+
+  // Stars enough, but no gem: nothing is paid.
+  EXPECT_FALSE(upgrades().TryUpgrade("armor"));
+  EXPECT_EQ(inventories().GetItemAmount("stars"), 60);
+  inventories().AddItem("gems", 1);
+  EXPECT_TRUE(upgrades().TryUpgrade("armor"));
+  EXPECT_EQ(inventories().GetItemAmount("stars"), 20);
+  EXPECT_EQ(inventories().GetItemAmount("gems"), 0);
+  // The last level.
+  EXPECT_EQ(upgrades().GetNextUpgradeData("armor"), nullptr);
+  EXPECT_FALSE(upgrades().TryUpgrade("armor"));
+
+  Restart();
+  Start();
+  EXPECT_EQ(Id(upgrades().GetUpgradeData("armor")), "armor_3");
+  auto saved = engine::Json::parse(File("Upgrades.database").value_or("null"));
+  EXPECT_TRUE(saved.contains("$type"));
+  EXPECT_EQ(saved["armor"], "armor_3");
+}
+
+TEST_F(UpgradesTest, TracksWithoutAReachedLevelOrWithoutPrices) {
+  Start();
+  // Never reached: the first level answers, and there is no next one to buy.
+  EXPECT_EQ(Id(upgrades().GetUpgradeData("speed")), "s1");
+  EXPECT_EQ(upgrades().GetNextUpgradeData("speed"), nullptr);
+  EXPECT_FALSE(upgrades().TryUpgrade("speed"));
+  EXPECT_EQ(upgrades().GetUpgradeData("unknown"), nullptr);
+  EXPECT_FALSE(upgrades().TryUpgrade("unknown"));
+
+  auto& config = engine.catalogue().LoadNow<UpgradeConfig>("configs/upgrades");
+  EXPECT_EQ(Id(config.GetNextUpgradeDatas("speed", "s1")), "s2");
+  EXPECT_EQ(Id(config.GetUpgradeDatas("speed", "nothing")), "s1");
+  // A level without price cannot be bought.
+  Restart();
+  std::ofstream(dataDir / "Upgrades.database") << R"({"speed": "s1"})";
+  Start();
+  EXPECT_EQ(Id(upgrades().GetNextUpgradeData("speed")), "s2");
+  EXPECT_FALSE(upgrades().TryUpgrade("speed"));
+  EXPECT_EQ(upgrades().GetUpgradeData("armor")->Id(), "armor_1");  // the save replaces the starting levels
+  EXPECT_FALSE(upgrades().Upgrades().ContainsKey("armor"));
+}
+
+}  // namespace
+}  // namespace game::testing

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "framework/events/game_events.h"
+#include "progression/playtime/playtime_manager.h"
+#include "progression/progression_fixture.h"
+#include "progression/tasks/tasks_manager.h"
+
+namespace game::testing {
+namespace {
+
+class TasksManagerTest : public ProgressionTest {
+ protected:
+  TasksManagerTest() {
+    folder.WriteContent("configs/daily", R"({"$type": "TasksConfig", "_expId": "stars", "_isRepeatable": true,
+      "_resetTimer": "1.00:00:00",
+      "_dailyTasksRewards": {"250": {"$type": "TaskReward", "_reward": {"$type": "ItemReward", "_itemId": "gems",
+                                                                        "_amount": 5}}},
+      "_tasks": [
+        {"$type": "Task", "_taskText": "Win a duel",
+         "_completeCondition": {"$type": "WinsCountCondition", "_satisfyingValue": 1},
+         "_reward": {"$type": "ItemReward", "_itemId": "stars", "_amount": 10}},
+        {"$type": "Task", "_taskText": "Never shown", "_appearanceCondition": {"$type": "EqualCondition"},
+         "_completeCondition": {"$type": "VoidCondition"}},
+        {"$type": "Task", "_taskText": "Then gain gems", "_isDependentOnPrevious": true,
+         "_completeCondition": {"$type": "GetItemsCountCondition", "_itemID": "gems", "_satisfyingValue": 3},
+         "_reward": {"$type": "ItemReward", "_itemId": "stars", "_amount": 20}}]})");
+    folder.WriteContent("configs/main", R"({"$type": "TasksConfig", "_expId": "gems", "_resetTimer": "1.00:00:00",
+      "_dailyTasksRewards": {"10": {"$type": "TaskReward", "_reward": {"$type": "ItemReward", "_itemId": "stars",
+                                                                       "_amount": 1}}},
+      "_tasks": [{"$type": "Task", "_taskText": "Win twice",
+                  "_completeCondition": {"$type": "WinsCountCondition", "_satisfyingValue": 2},
+                  "_reward": {"$type": "ItemReward", "_itemId": "gems", "_amount": 1}}]})");
+    engine.calendar.SetSource([this] { return now.ticks; });
+  }
+
+  void Run() {
+    StartWith({R"({"$type": "PlaytimeManagerInstaller"})",
+               R"({"$type": "TasksManagerInstaller", "_dailyTasksConfig": "configs/daily",
+                  "_mainTasksConfig": "configs/main"})"});
+    Frames(2);
+  }
+  void Restart(DateTime at) {
+    Stop();
+    now = at;
+    Run();
+  }
+
+  DailyTasksManager& daily() { return *container->Get<DailyTasksManager>(); }
+  MainTasksManager& main() { return *container->Get<MainTasksManager>(); }
+  DateTime DailyStart() { return daily().ActualTasksConfig()->StartDateTime(); }
+
+  DateTime now = DateTime::FromParts(2024, 5, 1, 14, 23, 5, 123);
+};
+
+TEST_F(TasksManagerTest, FirstRunCopiesTheListsAndEmptiesExperience) {
+  folder.WriteContent("configs/database", R"({"$type": "DatabaseConfig", "_providingDelay": 0.1})");
+  std::filesystem::create_directories(dataDir);
+  std::ofstream(dataDir / "Playtime.database") << "500";
+  Run();
+  ASSERT_TRUE(daily().IsValidated());
+  TasksConfig& list = *daily().ActualTasksConfig();
+  EXPECT_NE(&list, container->Get<TasksConfig>());  // the container's task list is the daily asset itself
+  ASSERT_EQ(list.Tasks().size(), 2u);               // the task whose appearance condition reads false is left out
+  EXPECT_EQ(list.Tasks()[1]->TaskText(), "Then gain gems");
+  EXPECT_EQ(list.StartDateTime(), now);
+  EXPECT_EQ(inventories().GetItemAmount("stars"), 0);
+  EXPECT_EQ(container->Get<PlaytimeManager>()->SecondsPlayed(), 0);
+  Settle();
+  const auto text = File("DailyTasks.database");
+  ASSERT_TRUE(text);
+  EXPECT_NE(text->find(R"("250": {)"), std::string::npos) << *text;
+  EXPECT_NE(text->find(R"("_resetTimer": "1.00:00:00")"), std::string::npos);
+  EXPECT_NE(text->find(R"("_startDateTime": "2024-05-01T14:23:05.1230000")"), std::string::npos);
+  EXPECT_TRUE(File("MainTasks.database"));
+}
+
+TEST_F(TasksManagerTest, TasksAreClaimedSavedAndRestored) {
+  Run();
+  Task& win = *daily().ActualTasksConfig()->Tasks()[0];
+  Task& gems = *daily().ActualTasksConfig()->Tasks()[1];
+  EXPECT_FALSE(daily().TryClaimTask(win));
+  EXPECT_FALSE(gems.IsAccessible());
+  int satisfied = 0;
+  Listen(daily().OnTaskSatisfied, [&](Task*) { ++satisfied; });
+  events().Fire(GameWonEvent{});
+  EXPECT_EQ(satisfied, 1);
+  EXPECT_TRUE(daily().TryClaimTask(win));
+  EXPECT_FALSE(daily().TryClaimTask(win));
+  EXPECT_TRUE(gems.IsAccessible());
+  inventories().AddItem("gems", 2);
+  Settle();
+  EXPECT_EQ(inventories().GetItemAmount("stars"), 10);  // the reward, granted once
+
+  Restart(DateTime::FromParts(2024, 5, 1, 20, 0));
+  Task& restoredWin = *daily().ActualTasksConfig()->Tasks()[0];
+  Task& restoredGems = *daily().ActualTasksConfig()->Tasks()[1];
+  EXPECT_TRUE(restoredWin.IsClaimed());
+  EXPECT_TRUE(restoredWin.IsComplete());
+  EXPECT_TRUE(restoredGems.IsAccessible());
+  auto& count = dynamic_cast<ValueCondition&>(*restoredGems.CompleteCondition());
+  EXPECT_EQ(count.GetCurrentValue(), 2);
+  inventories().AddItem("gems", 1);
+  EXPECT_TRUE(restoredGems.IsComplete());
+}
+
+TEST_F(TasksManagerTest, DailyListRenewsAfterExactlyOneDayAtTheFirstClockTime) {
+  Run();
+  const DateTime first = DailyStart();
+  events().Fire(GameWonEvent{});
+
+  Restart(DateTime::FromParts(2024, 5, 2, 14, 0));  // less than a day later
+  EXPECT_EQ(DailyStart(), first);
+  EXPECT_TRUE(daily().ActualTasksConfig()->Tasks()[0]->IsComplete());
+
+  Restart(DateTime::FromParts(2024, 5, 2, 16, 0));
+  EXPECT_EQ(DailyStart(), DateTime::FromParts(2024, 5, 2, 14, 23, 5, 123));
+  EXPECT_FALSE(daily().ActualTasksConfig()->Tasks()[0]->IsComplete());
+
+  Restart(DateTime::FromParts(2024, 5, 4, 9, 0));
+  EXPECT_EQ(DailyStart(), DateTime::FromParts(2024, 5, 4, 14, 23, 5, 123));  // ahead of the clock
+
+  // The main list is not repeatable: expired, it keeps its progress.
+  EXPECT_EQ(
+      dynamic_cast<ValueCondition&>(*main().ActualTasksConfig()->Tasks()[0]->CompleteCondition()).GetCurrentValue(), 1);
+}
+
+TEST(DateTimeTest, TextForms) {
+  DateTime empty;
+  EXPECT_EQ(empty.ToText(), "0001-01-01T00:00:00.0000000");
+  DateTime read;
+  ASSERT_TRUE(DateTime::Parse("2024-05-01T14:23:05.123+02:00", read));
+  EXPECT_EQ(read, DateTime::FromParts(2024, 5, 1, 14, 23, 5, 123));
+  EXPECT_FALSE(DateTime::Parse("2024-13-01T00:00:00", read));
+  TimeSpan span;
+  ASSERT_TRUE(TimeSpan::Parse("1.00:00:00", span));
+  EXPECT_EQ(span, TimeSpan::FromDays(1));
+  EXPECT_EQ(TimeSpan::FromSeconds(90.5).ToText(), "00:01:30.5000000");
+  EXPECT_FALSE(TimeSpan::Parse("1:00", span));
+}
+
+}  // namespace
+}  // namespace game::testing
