@@ -37,9 +37,13 @@ class UseCounter final : public engine::Object {
       ++uses;
       unit->RemoveAttribute<EffectsTag, UseEffectAttribute>();
     }
+    if (dynamic_cast<RefreshEffectAttribute*>(a.get())) {
+      ++refreshes;
+      unit->RemoveAttribute<EffectsTag, RefreshEffectAttribute>();
+    }
   }
   Unit* unit = nullptr;
-  int uses = 0;
+  int uses = 0, refreshes = 0;
 };
 
 namespace {
@@ -106,10 +110,10 @@ class EnemyControllerTest : public testing::BootedGame {
     o.AddComponent<engine::BoxCollider>().SetSize(size);
     o.AddComponent<HittableCollisionDetector>();
   }
-  void Arm() {
-    auto& device = world().CreateObject("Device");
-    unit->GetAttribute<VariablesTag, DeviceAttribute>()->SetValue(
-        engine::Ref<Device>(&device.AddComponent<IdleDevice>()));
+  IdleDevice& Arm() {
+    auto& device = world().CreateObject("Device").AddComponent<IdleDevice>();
+    unit->GetAttribute<VariablesTag, DeviceAttribute>()->SetValue(engine::Ref<Device>(&device));
+    return device;
   }
   /// A match with empty lists: it runs from its first frame until an outcome.
   void StartMatch() {
@@ -181,6 +185,21 @@ TEST_F(EnemyControllerTest, InARunningMatchTheEnemyAimsAndSometimesFires) {
   EXPECT_TRUE(aimed);
   // The body box is tall and the aim object stays in front of the shoulder: some planned shots agree.
   EXPECT_GT(counter.uses, 0);
+}
+
+TEST_F(EnemyControllerTest, AnEmptyWeaponIsRefreshedEveryHalfSecondWithoutAiming) {
+  IdleDevice& device = Arm();
+  device.AddAttribute<EffectsTag, ReloadRequiredAttribute>();
+  StartMatch();
+  Frames(1);
+  aiObject->SetActive(true);
+  Frames(55);  // within the first second
+  EXPECT_EQ(counter.refreshes, 0);
+  Frames(120);
+  EXPECT_GE(counter.refreshes, 4);
+  EXPECT_LE(counter.refreshes, 5);
+  EXPECT_FALSE(enemy->IsAiming());
+  EXPECT_EQ(counter.uses, 0);
 }
 
 }  // namespace
