@@ -9,6 +9,8 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "presentation/cameras/target_movement.h"
+#include "support/configure.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -105,6 +107,26 @@ TEST_F(DynamicCameraTest, AShortOffsetBecomesStraightBackKeepingItsHeight) {
   Frames(1);
   EXPECT_FLOAT_EQ(body->FollowOffset().y, 0.05f);
   EXPECT_NEAR(body->FollowOffset().z, -controller->CurrentDistance(), 1e-5);
+}
+
+TEST_F(DynamicCameraTest, TheDebugMoverFollowsTheKeysEachPhysicsStep) {
+  Load(4);
+  auto& mover = Find("Director")->AddComponent<TargetMovement>();
+  testing::Configure(mover, R"({"_speed": 0.1, "_transform": "b"})", {{"b", &Find("B")->GetTransform()}});
+  const glm::vec3 start = Find("B")->GetTransform().Position();
+  engine.input().Key("Right", true);
+  engine.input().Key("W", true);
+  Frames(3);  // 50 ms: two or three steps of 20 ms
+  const glm::vec3 moved = Find("B")->GetTransform().Position() - start;
+  EXPECT_NEAR(moved.x, moved.y, 1e-5);
+  EXPECT_GE(moved.x, 0.19f);
+  EXPECT_LE(moved.x, 0.31f);
+  engine.input().Key("Right", false);
+  engine.input().Key("W", false);
+  Frames(1);
+  const glm::vec3 held = Find("B")->GetTransform().Position();
+  Frames(3);
+  EXPECT_EQ(Find("B")->GetTransform().Position(), held);
 }
 
 }  // namespace
