@@ -17,8 +17,8 @@ DESCRIBE(game::BoneRecoilModifier, engine::Described, FIELD(BoneName), FIELD(Mod
 DESCRIBE(game::RecoilController, engine::Component, EDITOR_FIELD(_fallRecoilMultiplier), EDITOR_FIELD(_bodyRecoilCurve),
          EDITOR_FIELD(_bodyRecoveryCurve), EDITOR_FIELD(_shakeIntensity), EDITOR_FIELD(_shakeCurve),
          EDITOR_FIELD(_armRecoilCurve), EDITOR_FIELD(_elbowTransform), EDITOR_FIELD(_maxElbowBendAngle),
-         EDITOR_FIELD(_elbowBendCurve), EDITOR_FIELD(_elbowReturnCurve), EDITOR_FIELD(_boneRecoilModifiers),
-         NAMESPACE("Implementations.Ragdoll"));
+         EDITOR_FIELD(_elbowBendAxis), EDITOR_FIELD(_elbowBendCurve), EDITOR_FIELD(_elbowReturnCurve),
+         EDITOR_FIELD(_boneRecoilModifiers), NAMESPACE("Implementations.Ragdoll"));
 
 namespace game {
 
@@ -158,7 +158,7 @@ engine::Async<> RecoilController::BendElbow(float start, float target, float dur
     const float b = std::clamp(curve.Evaluate(elapsed / duration), 0.0f, 1.0f);
     _currentElbowBend = start + b * (target - start);
     _elbowTransform->SetLocalRotation(_elbowInitialRotation *
-                                      glm::angleAxis(glm::radians(-_currentElbowBend), glm::vec3(1, 0, 0)));
+                                      glm::angleAxis(glm::radians(-_currentElbowBend), _elbowBendAxis));
     co_await engine::NextFrame(token);
   }
 }

@@ -65,7 +65,8 @@ class RecoilController final : public engine::Component {
   engine::Curve _shakeCurve = engine::Curve::EaseInOut(0, 1, 1, 0);
   engine::Curve _armRecoilCurve = engine::Curve::EaseInOut(0, 0, 1, 1);
   engine::Ref<engine::Transform> _elbowTransform;
-  float _maxElbowBendAngle = 30;  // degrees
+  float _maxElbowBendAngle = 30;      // degrees
+  glm::vec3 _elbowBendAxis{1, 0, 0};  // the elbow's hinge in its own frame; a bend turns -angle about it
   engine::Curve _elbowBendCurve = engine::Curve::EaseInOut(0, 0, 1, 1);
   engine::Curve _elbowReturnCurve = engine::Curve::EaseInOut(0, 0, 1, 1);
   std::vector<BoneRecoilModifier> _boneRecoilModifiers;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "arena_fixture.h"
@@ -161,6 +162,28 @@ TEST_F(RecoilTest, ALongPushLetsTheWeightRiseSteadily) {
     last = blue->BlendWeight();
   }
   EXPECT_NEAR(blue->BlendWeight(), blue->DefaultBlend(), 1e-6f);
+}
+
+// The shot bends the animated aiming elbow about its hinge, lifting the hand, and the bend comes back: no clip
+// overwrites it.
+TEST_F(RecoilTest, AShotBendsTheAimingElbowUpAndBack) {
+  engine::SceneObject& master = Rig().Master()->GetSceneObject();
+  engine::Transform& arm = master.Find("rig:Hips/rig:Spine/rig:RightArm")->GetTransform();
+  engine::Transform& forearm = master.Find("rig:Hips/rig:Spine/rig:RightArm/rig:RightForeArm")->GetTransform();
+  // Degrees between the upper arm and the forearm, and how much higher the forearm points than the arm.
+  auto bend = [&] {
+    const glm::vec3 a = arm.Rotation() * glm::vec3(1, 0, 0), f = forearm.Rotation() * glm::vec3(1, 0, 0);
+    return std::pair{glm::degrees(std::acos(std::clamp(glm::dot(a, f), -1.0f, 1.0f))), f.y - a.y};
+  };
+  Seconds(0.5f);
+  const float rest = bend().first;
+  recoil->ApplyRecoil(device);
+  Seconds(0.3f);
+  const auto [peak, lift] = bend();
+  EXPECT_NEAR(peak - rest, 30, 3);
+  EXPECT_GT(lift, 0.2f);
+  Seconds(1);
+  EXPECT_NEAR(bend().first, rest, 1);
 }
 
 }  // namespace
