@@ -48,6 +48,11 @@ TEST_F(IdleContentTest, FighterControllerBreathesEveryBoneOfTheRig) {
   Frames(60);  // a second later every bone has moved, gently
   for (size_t i = 0; i < bones.size(); ++i) {
     SCOPED_TRACE(bones[i]->GetSceneObject().Name());
+    // The aiming arm's elbow belongs to the recoil: no clip keys it.
+    if (bones[i]->GetSceneObject().Name() == "rig:RightForeArm") {
+      EXPECT_EQ(bones[i]->LocalRotation(), start[i]);
+      continue;
+    }
     const float degrees = glm::degrees(glm::angle(glm::inverse(start[i]) * bones[i]->LocalRotation()));
     EXPECT_GT(degrees, 0.5f);
     EXPECT_LT(degrees, 10.0f);
