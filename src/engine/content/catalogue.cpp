@@ -517,7 +517,11 @@ OperationPtr Catalogue::LoadScene(const std::string& id, bool additive) {
       world.UnloadScene(scene);
       throw;
     }
-    for (SceneObject* r : roots) r->SetParent(nullptr, false, &scene);
+    // Off while they leave the holder: their hooks wait until the whole scene is injected.
+    for (SceneObject* r : roots) {
+      r->SetActive(false);
+      r->SetParent(nullptr, false, &scene);
+    }
     // The whole scene is injected before any of its hooks run.
     if (world.injector)
       for (SceneObject* r : roots)
