@@ -105,6 +105,8 @@ engine::Async<engine::Scene*> LoadingManager::LoadScene(const LoadingParameters&
     co_await engine::NextFrame();
   }
   if (!load->Succeeded()) throw std::runtime_error("Failed to load scene " + id + ": " + load->Error());
+  // A load that ends within a frame never reports its own progress: its share of the bar fills as it ends.
+  if (progress) progress(1);
   co_return load->ResultScene();
 }
 
