@@ -49,6 +49,17 @@ engine::Async<> FlagAfter(double seconds, engine::TimeKind kind, bool* flag) {
   *flag = true;
 }
 
+/// Sets its flag when its frame is unwound.
+struct UnwindProbe {
+  bool* unwound;
+  ~UnwindProbe() { *unwound = true; }
+};
+
+engine::Async<> WaitsForever(bool* unwound) {
+  UnwindProbe probe{unwound};
+  for (;;) co_await engine::NextFrame();
+}
+
 engine::Async<> WaitCancelled(engine::CancelToken token, bool* reachedEnd) {
   co_await engine::Delay(10.0, token);
   *reachedEnd = true;
@@ -115,6 +126,17 @@ TEST_F(Async, CancellationIsQuietAndErrorsThatNobodyAwaitsAreLogged) {
   Fails();
   Frames(2);
   EXPECT_GT(engine::Log::ErrorCount(), 0);
+}
+
+TEST(AsyncShutdown, TasksStillWaitingAreUnwoundWithTheEngine) {
+  bool unwound = false;
+  {
+    engine::Engine engine({.seed = 1});
+    WaitsForever(&unwound);
+    engine.Frame(1.0 / 60);
+    EXPECT_FALSE(unwound);
+  }
+  EXPECT_TRUE(unwound);
 }
 
 TEST_F(Async, DelaysFollowScaledOrUnscaledTime) {

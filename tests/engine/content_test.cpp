@@ -2,6 +2,7 @@
 
 #include "engine/content/catalogue.h"
 #include "engine/core/describe.h"
+#include "engine/core/injection.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "support/engine_test.h"
@@ -27,8 +28,21 @@ class Pointer final : public engine::Component {
   int _power = 0;
 };
 
+/// Notes whether it had been injected by the time it was first enabled.
+class InjectionProbe final : public engine::Component {
+  DESCRIBED(InjectionProbe);
+
+ public:
+  void Construct(Settings& settings) { _settings = &settings; }
+  void Enable() override { injectedWhenEnabled = _settings != nullptr; }
+
+  Settings* _settings = nullptr;
+  std::optional<bool> injectedWhenEnabled;
+};
+
 }  // namespace test_content
 
+DESCRIBE(test_content::InjectionProbe, engine::Component, INJECT(Construct));
 DESCRIBE(test_content::Settings, engine::Asset, FIELD(_count), FIELD(_speed), FIELD(_title), FIELD(_levels));
 DESCRIBE(test_content::Pointer, engine::Component, FIELD(_target), FIELD(_settings), FIELD(_power));
 
@@ -86,6 +100,21 @@ TEST_F(Content, ASceneLoadNeverEndsInItsOwnFrame) {
   EXPECT_TRUE(bad->IsDone());
   EXPECT_FALSE(bad->Succeeded());
   EXPECT_NE(bad->Error().find("Nowhere"), std::string::npos) << bad->Error();
+}
+
+TEST_F(Content, ALoadedSceneIsInjectedBeforeItsObjectsAreEnabled) {
+  Settings settings;
+  engine::Container container;
+  container.RegisterInstance<Settings>(&settings);
+  container.Build();
+  world().injector = &container;
+  auto op = engine.catalogue().LoadScene("scenes/injected", true);
+  Frames();
+  world().injector = nullptr;
+  ASSERT_TRUE(op->Succeeded()) << op->Error();
+  auto* probe = op->ResultScene()->Find("Probe")->GetComponent<InjectionProbe>();
+  ASSERT_NE(probe, nullptr);
+  EXPECT_EQ(probe->injectedWhenEnabled, true);
 }
 
 }  // namespace

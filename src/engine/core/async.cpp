@@ -42,8 +42,29 @@ void TaskStateBase::Untie() {
   _prevTied = _nextTied = nullptr;
 }
 
+void TaskStateBase::LinkRunning() {
+  if (!Engine::HasCurrent()) return;
+  _runningHead = &Engine::Current().runningTasks;
+  _nextRunning = *_runningHead;
+  if (_nextRunning) _nextRunning->_prevRunning = this;
+  *_runningHead = this;
+}
+
+void TaskStateBase::UnlinkRunning() {
+  if (!_runningHead) return;
+  if (_prevRunning) {
+    _prevRunning->_nextRunning = _nextRunning;
+  } else {
+    *_runningHead = _nextRunning;
+  }
+  if (_nextRunning) _nextRunning->_prevRunning = _prevRunning;
+  _runningHead = nullptr;
+  _prevRunning = _nextRunning = nullptr;
+}
+
 void TaskStateBase::Kill() {
   Untie();
+  UnlinkRunning();
   if (!frame) return;
   AddRef();  // the frame's promise releases its own reference while it is destroyed
   std::coroutine_handle<> f = std::exchange(frame, nullptr);

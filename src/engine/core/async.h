@@ -34,12 +34,18 @@ class TaskStateBase {
 
   void Tie(Object& owner);
   void Untie();
+  /// Every running task of the engine, so that the engine can unwind what still waits when it shuts down.
+  void LinkRunning();
+  void UnlinkRunning();
   /// Unwinds the coroutine (its owner is going away). A waiting caller resumes with Cancelled in the next pump.
   void Kill();
   bool IsCancelled() const;
 
  private:
   int _refs = 0;
+  TaskStateBase** _runningHead = nullptr;  // the engine's list while the frame lives
+  TaskStateBase* _prevRunning = nullptr;
+  TaskStateBase* _nextRunning = nullptr;
   Object* _owner = nullptr;
   TaskStateBase* _prevTied = nullptr;
   TaskStateBase* _nextTied = nullptr;
@@ -95,6 +101,7 @@ struct FinalAwaiter {
     state->done = true;
     state->frame = nullptr;
     state->Untie();
+    state->UnlinkRunning();
     WaitNode* waiter = std::exchange(state->waiter, nullptr);
     h.destroy();
     if (waiter) {
@@ -110,7 +117,10 @@ template <typename T>
 struct PromiseBase {
   TaskStatePtr<T> state{new TaskState<T>()};
 
-  PromiseBase() { state->frame = std::coroutine_handle<PromiseBase>::from_promise(*this); }
+  PromiseBase() {
+    state->frame = std::coroutine_handle<PromiseBase>::from_promise(*this);
+    state->LinkRunning();
+  }
   /// A member coroutine receives its object first: the task is tied to that object's life.
   template <typename First, typename... Rest>
   explicit PromiseBase(First& first, Rest&...) : PromiseBase() {

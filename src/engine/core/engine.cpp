@@ -28,6 +28,8 @@ Engine::~Engine() {
   NotifyQuit();
   _files->Flush();
   _world->Clear();
+  // What still waits (tasks of managers and services that outlive the scenes) is unwound, not leaked.
+  while (runningTasks) runningTasks->Kill();
   scheduler.Clear();
   _tweens.reset();
   _catalogue.reset();

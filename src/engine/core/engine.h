@@ -12,6 +12,7 @@
 namespace engine {
 
 class World;
+class TaskStateBase;
 class Catalogue;
 class FileWriter;
 class Tweens;
@@ -56,6 +57,8 @@ class Engine {
   RandomGenerator random;
   Calendar calendar;
   Scheduler scheduler;
+  /// Tasks whose coroutines still run; unwound when the engine shuts down.
+  TaskStateBase* runningTasks = nullptr;
   Event<bool> onApplicationPause;
   Event<> onApplicationQuit;
   /// Raised right after the two above, once their subscribers have run: the place to flush saves.

@@ -12,7 +12,6 @@
 
 namespace engine {
 namespace {
-constexpr int kSamples = 4;  // smooth edges on screen
 // The layout's design size, portrait.
 constexpr int kDesignWidth = 1080, kDesignHeight = 1920;
 }  // namespace
@@ -49,13 +48,10 @@ Window::Window(const std::string& title) {
   const int h = std::max(320, static_cast<int>(kDesignHeight * fit));
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
 
-  sdl::RequestGlesAttributes(kSamples);
+  // The renderer smooths edges in its own targets and copies the result onto the window; such a copy into a
+  // multisampled surface is refused, so the window has a single sample.
+  sdl::RequestGlesAttributes(1);
   impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
-  if (!impl->window) {
-    // Some displays offer no multisampled surface: the renderer smooths edges in its own targets anyway.
-    sdl::RequestGlesAttributes(1);
-    impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
-  }
   if (!impl->window) throw std::runtime_error(fmt::format("cannot open a window: {}", SDL_GetError()));
   try {
     impl->context = sdl::CreateContext(impl->window);

@@ -42,12 +42,10 @@ void GameScope::Build() {
     });
   }
   _container->Build();
-  // A scene asked for at launch replaces the menus.
+  // A scene asked for at launch is loaded by the loading manager in place of the menus; it may need a choice first.
   LaunchRequest& launch = engine::Engine::Current().Local<LaunchRequest>();
-  if (launch.scene.empty()) return;
-  const std::string scene = std::exchange(launch.scene, {});
-  if (launch.prepare) launch.prepare(*_container);
-  engine::Engine::Current().catalogue().LoadScene(scene, false);
+  if (launch.scene.empty() || !launch.prepare) return;
+  std::exchange(launch.prepare, {})(*_container);
 }
 
 void GameScope::Destroyed() { End(); }

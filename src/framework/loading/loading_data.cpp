@@ -5,3 +5,13 @@ DESCRIBE(game::LoadingParameters, engine::Described, NAMESPACE("Implementations.
          EDITOR_FIELD(_isUnloadable));
 DESCRIBE(game::LoadingData, game::ScriptableNodeObject, NAMESPACE("Implementations.Loading"), INTERFACE(game::IData),
          EDITOR_FIELD(_loadingParameters));
+
+namespace game {
+
+std::unique_ptr<LoadingData> LoadingData::ForScene(std::string sceneId) {
+  auto data = std::make_unique<LoadingData>();
+  data->_loadingParameters.emplace_back(std::move(sceneId), game::LoadSceneMode::Additive, true, false);
+  return data;
+}
+
+}  // namespace game

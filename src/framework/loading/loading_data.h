@@ -19,6 +19,10 @@ class LoadingParameters final : public engine::Described {
   DESCRIBED(LoadingParameters);
 
  public:
+  LoadingParameters() = default;
+  LoadingParameters(std::string sceneId, game::LoadSceneMode mode, bool isActive, bool isUnloadable)
+      : _assetReference(std::move(sceneId)), _loadSceneMode(mode), _isActive(isActive), _isUnloadable(isUnloadable) {}
+
   const AssetReference& AssetReference() const { return _assetReference; }
   game::LoadSceneMode LoadSceneMode() const { return _loadSceneMode; }
   /// The scene becomes the active scene once loaded.
@@ -41,6 +45,8 @@ class LoadingData final : public ScriptableNodeObject, public IData {
   const std::vector<game::LoadingParameters>& LoadingParameters() const { return _loadingParameters; }
   /// Templates loaded, and kept until the next group load, before the scenes; none unless code adds them.
   std::vector<std::shared_ptr<CatalogLoadContract<>>>& PreloadContracts() { return _preloadContracts; }
+  /// A group of one scene, loaded beside the basic ones and made active.
+  static std::unique_ptr<LoadingData> ForScene(std::string sceneId);
 
  private:
   std::vector<game::LoadingParameters> _loadingParameters;  // in load order

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "framework/assets/assets_manager.h"
+#include "framework/composition/launch.h"
 
 DESCRIBE(game::LoadingManager, engine::Object, NAMESPACE("Implementations.Loading"),
          INJECT(Construct, "loadingConfig"));
@@ -45,7 +46,12 @@ engine::Async<> LoadingManager::Boot() {
       if (parameters.IsActive()) engine::Engine::Current().world().SetActiveScene(scene);
     }
   }
-  if (_tutorialProgress->IsTutorialSequenceCompleted(GameplayTutorial)) {
+  // A scene asked for at launch takes the place of the menu or the tutorial.
+  LaunchRequest& launch = engine::Engine::Current().Local<LaunchRequest>();
+  if (!launch.scene.empty()) {
+    _launchData = LoadingData::ForScene(std::exchange(launch.scene, {}));
+    Load(_launchData.get());
+  } else if (_tutorialProgress->IsTutorialSequenceCompleted(GameplayTutorial)) {
     LoadMainMenu();
   } else {
     _tutorialWeapon->SelectTutorialWeapon();
@@ -105,6 +111,8 @@ engine::Async<engine::Scene*> LoadingManager::LoadScene(const LoadingParameters&
     co_await engine::NextFrame();
   }
   if (!load->Succeeded()) throw std::runtime_error("Failed to load scene " + id + ": " + load->Error());
+  // A load that ends within a frame never reports its own progress: its share of the bar fills as it ends.
+  if (progress) progress(1);
   co_return load->ResultScene();
 }
 

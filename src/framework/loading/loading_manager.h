@@ -54,6 +54,7 @@ class LoadingManager final : public engine::Object, public engine::IInitializabl
   AssetsManager* _assetsManager = nullptr;
   ITutorialProgress* _tutorialProgress = nullptr;
   ITutorialWeapon* _tutorialWeapon = nullptr;
+  std::unique_ptr<LoadingData> _launchData;    // the group of a scene asked for at launch
   engine::Ref<LoadingData> _loadingData;       // the group loaded last by Load; never the basic group
   engine::Ref<ILoadingScreen> _loadingScreen;  // shown by the last Load, or none
   bool _isLoading = false;

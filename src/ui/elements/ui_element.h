@@ -66,7 +66,7 @@ class UiElement : public Interactable, public IAssetInstance {
   Behaviours _showBehaviours;
   Behaviours _hideBehaviours;
   engine::Ref<UiContainer> _container;
-  DataManager* _dataManager = nullptr;
+  engine::Ref<DataManager> _dataManager;  // gone once the game scope has ended, before the last scenes go
   engine::Ref<engine::Transform> _hideParent;
   bool _isExecutedBehaviours = false;
   uint32_t _shownCount = 0;  // moves into a live container, so that a late hide does not park a newer show

@@ -86,8 +86,9 @@ TEST_F(LoadingTest, GroupProgressRunsInEqualSharesAndTheScreenIsHiddenAfterHalfA
   EXPECT_TRUE(fakes.screen.shown);
   Finish(load);
   EXPECT_FALSE(load.IsFaulted());
-  // Each scene reports i / 4 plus its own fraction, which the catalogue gives as 0 until it is done.
-  EXPECT_EQ(fakes.screen.progress, (std::vector<float>{0, 0.25f, 0.5f, 0.75f}));
+  // Each scene reports i / 4 plus its own fraction, which the catalogue gives as 0 until it is done and 1 once it
+  // is, so the bar ends full.
+  EXPECT_EQ(fakes.screen.progress, (std::vector<float>{0, 0.25f, 0.25f, 0.5f, 0.5f, 0.75f, 0.75f, 1}));
   for (const char* id : {"s0", "s1", "s2", "s3"}) EXPECT_TRUE(Loaded(id));
   EXPECT_FALSE(fakes.screen.shown);
 }
