@@ -131,7 +131,7 @@ TEST_F(Async, CancellationIsQuietAndErrorsThatNobodyAwaitsAreLogged) {
 TEST(AsyncShutdown, TasksStillWaitingAreUnwoundWithTheEngine) {
   bool unwound = false;
   {
-    engine::Engine engine({.seed = 1});
+    engine::Engine engine({.seed = 1, .contentDir = {}, .dataDir = {}});
     WaitsForever(&unwound);
     engine.Frame(1.0 / 60);
     EXPECT_FALSE(unwound);
