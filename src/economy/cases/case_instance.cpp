@@ -2,7 +2,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "framework/assets/contracts.h"
-#include "framework/utilities/animator_events_listener.h"
+#include "framework/ui_support/animator_events_listener.h"
 
 namespace game {
 
