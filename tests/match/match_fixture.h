@@ -8,15 +8,12 @@
 #include "engine/content/catalogue.h"
 #include "engine/core/engine.h"
 #include "engine/scene/world.h"
-#include "framework/assets/assets_manager.h"
-#include "framework/assets/catalog_instantiate_provider.h"
-#include "framework/assets/catalog_load_provider.h"
-#include "framework/assets/object_instantiate_provider.h"
 #include "framework/factories/factories_config.h"
 #include "framework/factories/factories_manager.h"
 #include "match/devices/device.h"
 #include "match/devices/devices_factory.h"
 #include "match/projectiles/projectiles_factory.h"
+#include "support/asset_service_test.h"
 #include "units/gameplay/gameplay_tags.h"
 #include "units/gameplay/transform_attributes.h"
 #include "units/gameplay/value_attributes.h"
@@ -25,13 +22,9 @@
 namespace game::testing {
 
 /// The units engine on the match test content, with the items registry and the device and projectile factories.
-class MatchTest : public ::testing::Test {
+class MatchTest : public AssetServiceTest {
  protected:
-  MatchTest() {
-    scene = &engine.world().CreateScene("Main");
-    catalogProvider->Construct(container);
-    objectProvider->Construct(container);
-    assetsManager.Construct(service);
+  MatchTest() : AssetServiceTest((std::filesystem::path(__FILE__).parent_path() / "content").string()) {
     container.RegisterInstance(&assetsManager);
     container.Register<ItemsManager>().WithParameter("itemsConfig", &Load<ItemsConfig>("configs/items"));
     container.Register<FactoriesManager>().WithParameter("config", &Load<FactoriesConfig>("configs/factories"));
@@ -52,18 +45,6 @@ class MatchTest : public ::testing::Test {
     return unit;
   }
 
-  void Frames(int n = 1) {
-    for (int i = 0; i < n; ++i) engine.Frame(1.0 / 60);
-  }
-  template <typename T>
-  T* Finish(engine::Async<T*> task) {
-    for (int i = 0; i < 20 && !task.IsDone(); ++i) Frames();
-    EXPECT_TRUE(task.IsDone());
-    return task.IsDone() ? task.Result() : nullptr;
-  }
-  engine::SceneObject& Instantiate(const std::string& templateId) {
-    return engine.catalogue().Instantiate(engine.catalogue().LoadNow<engine::Template>(templateId), nullptr, scene);
-  }
   /// Every projectile handed out by the asset service, active or pooled (not the templates' prototypes).
   std::vector<Projectile*> AllProjectiles() {
     std::vector<Projectile*> all, found;
@@ -73,22 +54,7 @@ class MatchTest : public ::testing::Test {
       if (!p->AssetGUID().empty()) found.push_back(p);
     return found;
   }
-  template <typename T>
-  T& Load(const std::string& id) {
-    return engine.catalogue().LoadNow<T>(id);
-  }
 
-  engine::Container container;
-  std::shared_ptr<CatalogInstantiateProvider> catalogProvider = std::make_shared<CatalogInstantiateProvider>();
-  std::shared_ptr<CatalogLoadProvider> loadProvider = std::make_shared<CatalogLoadProvider>();
-  std::shared_ptr<ObjectInstantiateProvider> objectProvider = std::make_shared<ObjectInstantiateProvider>();
-  AssetsService service{{catalogProvider, loadProvider, objectProvider}};
-  AssetsManager assetsManager;
-  // Last, so it goes first: pooled objects hand themselves back to the service while the world is torn down.
-  engine::Engine engine{{.seed = 1,
-                         .contentDir = (std::filesystem::path(__FILE__).parent_path() / "content").string(),
-                         .dataDir = ::testing::TempDir()}};
-  engine::Scene* scene = nullptr;
   FactoriesManager* factories = nullptr;
   DevicesFactory* devices = nullptr;
   ProjectilesFactory* projectiles = nullptr;
