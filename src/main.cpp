@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "devtools/cheats/cheat_option.h"
 #include "engine/core/engine.h"
 #include "engine/device/game_loop.h"
 #include "engine/device/window.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
   game::LaunchOptions launch;
   app.add_option("--data-dir", launch.dataDir, "Folder for saves (default: $XDG_DATA_HOME/duel)");
   app.add_option("--scene", launch.scene, "Start in this scene of content/scenes/ instead of the first one");
+  game::AddCheatOption(app, launch.cheats);
   CLI11_PARSE(app, argc, argv);
 
   try {

@@ -8,6 +8,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "devtools/cheats/cheat_option.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "framework/composition/launch.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
   app.add_option("--size", size, "Screen size WxH in pixels (default 540x960)");
   app.add_flag("--draw", draw, "Draw every frame, not only for shots");
   app.add_option("--scene", launch.scene, "Go to this scene of content/scenes/ once the game scope is built");
+  game::AddCheatOption(app, launch.cheats);
   app.add_flag("--allow-errors", allowErrors, "Exit 0 even when the game logged an error");
   app.add_option("SCRIPT", script, "Script file, or - for standard input")->required();
   try {

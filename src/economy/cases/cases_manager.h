@@ -50,6 +50,8 @@ class CasesManager final : public engine::Object, public engine::IInitializable 
   void ProvideToDatabase();
 
   const DropWeightsMap& DropWeights() const { return _dropWeights; }
+  /// For developers' tools that change the live counters.
+  DropWeightsMap& DropWeights() { return _dropWeights; }
   const OpeningsCountsMap& CasesOpeningsCounts() const { return _casesOpeningsCounts; }
 
  private:

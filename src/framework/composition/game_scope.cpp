@@ -44,6 +44,7 @@ void GameScope::Build() {
   _container->Build();
   // A scene asked for at launch is loaded by the loading manager in place of the menus; it may need a choice first.
   LaunchRequest& launch = engine::Engine::Current().Local<LaunchRequest>();
+  if (launch.cheats) std::exchange(launch.cheats, {})(*_container);
   if (launch.scene.empty() || !launch.prepare) return;
   std::exchange(launch.prepare, {})(*_container);
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "devtools/cheats/cheat_commands.h"
 #include "engine/content/catalogue.h"
 #include "engine/core/log.h"
 #include "framework/loading/loading_data.h"
@@ -64,21 +65,23 @@ void StartGame(engine::Engine& engine, const LaunchOptions& launch) {
   engine.catalogue().SetGeneratedDir(fs::path(engine.Options().contentDir).parent_path().string());
   const std::string id = "scenes/" + (launch.scene.empty() ? std::string("first") : launch.scene);
   if (!engine.catalogue().Exists(id)) throw std::runtime_error(fmt::format("no scene named \"{}\"", launch.scene));
+  LaunchRequest& request = engine.Local<LaunchRequest>();
+  request = {};
+  if (!launch.cheats.empty())
+    request.cheats = [cheats = launch.cheats](engine::Resolver& resolver) { CheatCommands::Run(resolver, cheats); };
   // The bootstrap scenes build the scope themselves; any other scene needs the scope first.
   if (launch.scene.empty() || launch.scene == "first" || launch.scene == "bootstrap") {
     engine.catalogue().LoadScene(id, false);
     return;
   }
+  request.scene = id;
   if (launch.scene == "level") {
-    engine.Local<LaunchRequest>() = {id, &PrepareCurrentLevel, {}};
+    request.prepare = &PrepareCurrentLevel;
   } else {
-    engine.Local<LaunchRequest>() = {id,
-                                     [](engine::Resolver& resolver) {
-                                       WeaponsManager* weapons = resolver.Get<WeaponsManager>();
-                                       if (weapons && !weapons->SelectedWeaponData())
-                                         weapons->SelectWeapon(WeaponId::Pistol);
-                                     },
-                                     {}};
+    request.prepare = [](engine::Resolver& resolver) {
+      WeaponsManager* weapons = resolver.Get<WeaponsManager>();
+      if (weapons && !weapons->SelectedWeaponData()) weapons->SelectWeapon(WeaponId::Pistol);
+    };
   }
   engine.catalogue().LoadScene("scenes/first", false);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/core/injection.h"
@@ -15,6 +16,7 @@ struct LaunchOptions {
   std::string dataDir;  // persistent data folder; empty: the user's data folder
   std::string scene;    // a scene of content/scenes/ to go to once the game scope is built, in place of the menus
   uint64_t seed = 0;    // 0: from the clock
+  std::vector<std::string> cheats;  // developer commands run once after start-up, each checked when given
 };
 
 /// The user's data folder for the game: $XDG_DATA_HOME/duel, else ~/.local/share/duel.
@@ -35,6 +37,8 @@ struct LaunchRequest {
   std::function<void(engine::Resolver&)> prepare;
   /// The scene group to load in place of the bare scene, when `prepare` chose one.
   engine::Ref<LoadingData> group;
+  /// Run once with the built scope's resolver, whatever scene follows.
+  std::function<void(engine::Resolver&)> cheats;
 };
 
 }  // namespace game

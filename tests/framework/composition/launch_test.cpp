@@ -18,7 +18,7 @@ class LaunchLevelTest : public game::testing::EngineTest, public ::testing::With
   void Launch(int level) {
     std::ofstream(dataDir / "Levels.database")
         << "{ \"$type\": \"Dictionary<String, Int32>, Game\", \"main\": " << level << " }";
-    game::StartGame(engine, {.dataDir = dataDir.string(), .scene = "level", .seed = 1});
+    game::StartGame(engine, {.dataDir = dataDir.string(), .scene = "level", .seed = 1, .cheats = {}});
     // The sounds are generated into the build folder, not beside the content.
     engine.catalogue().SetGeneratedDir(DUEL_BUILD_DIR);
     for (int i = 0; i < 600 && !world().FindSceneByAsset("scenes/level"); ++i) Frames();
