@@ -19,13 +19,20 @@ class Settings final : public engine::Asset {
   std::vector<int> _levels;
 };
 
-class Pointer final : public engine::Component {
+class Pointer : public engine::Component {
   DESCRIBED(Pointer);
 
  public:
   engine::Ref<engine::Transform> _target;
   engine::Ref<Settings> _settings;
   int _power = 0;
+};
+
+class LaserPointer final : public Pointer {
+  DESCRIBED(LaserPointer);
+
+ public:
+  float _beam = 0;
 };
 
 /// Notes whether it had been injected by the time it was first enabled.
@@ -45,6 +52,7 @@ class InjectionProbe final : public engine::Component {
 DESCRIBE(test_content::InjectionProbe, engine::Component, INJECT(Construct));
 DESCRIBE(test_content::Settings, engine::Asset, FIELD(_count), FIELD(_speed), FIELD(_title), FIELD(_levels));
 DESCRIBE(test_content::Pointer, engine::Component, FIELD(_target), FIELD(_settings), FIELD(_power));
+DESCRIBE(test_content::LaserPointer, test_content::Pointer, FIELD(_beam));
 
 namespace test_content {
 namespace {
@@ -86,6 +94,16 @@ TEST_F(Content, TemplatesExtendOneAnotherAndResolveReferences) {
   ASSERT_TRUE(p->_settings);
   EXPECT_EQ(p->_settings->_count, 3);
   EXPECT_EQ(o.Children().size(), 2u);  // "Tip" from the base, "Extra" added
+
+  // A subclass takes the place of the base's component and keeps its fields.
+  engine::SceneObject& laser = engine.catalogue().Instantiate(
+      engine.catalogue().LoadNow<engine::Template>("templates/laser_pointer"), nullptr, world().ActiveScene());
+  ASSERT_EQ(laser.Components().size(), 1u);
+  auto* l = laser.GetComponent<LaserPointer>();
+  ASSERT_NE(l, nullptr);
+  EXPECT_EQ(l->_power, 1);
+  EXPECT_FLOAT_EQ(l->_beam, 2.5f);
+  ASSERT_TRUE(l->_target);
 }
 
 TEST_F(Content, ASceneLoadNeverEndsInItsOwnFrame) {

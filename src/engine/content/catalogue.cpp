@@ -229,9 +229,12 @@ void MergeComponents(Json& base, const Json& overrides) {
   std::vector<bool> used(base.size(), false);
   for (const Json& c : overrides) {
     bool merged = false;
+    // "$replaces": "Base" puts a subclass in the place of the base template's component of that class.
+    const std::string target = c.is_object() ? c.value("$replaces", c.value("$type", "")) : std::string();
     for (size_t i = 0; i < base.size() && !merged; ++i) {
-      if (used[i] || !c.is_object() || base[i].value("$type", "") != c.value("$type", "")) continue;
-      for (auto f = c.begin(); f != c.end(); ++f) base[i][f.key()] = f.value();
+      if (used[i] || !c.is_object() || base[i].value("$type", "") != target) continue;
+      for (auto f = c.begin(); f != c.end(); ++f)
+        if (f.key() != "$replaces") base[i][f.key()] = f.value();
       used[i] = merged = true;
     }
     if (!merged) {

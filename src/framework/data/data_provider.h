@@ -26,7 +26,7 @@ class DataProvider : public engine::Component {
 
   std::string _id;
   engine::Ref<T> _object;  // set in the editor
-  DataManager* _dataManager = nullptr;
+  engine::Ref<DataManager> _dataManager;  // gone once the game scope has ended, before the last scenes go
 };
 
 /// The description of each published type's provider base: its fields and its injection.

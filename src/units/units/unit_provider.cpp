@@ -3,7 +3,7 @@
 namespace game {
 
 void UnitProvider::Destroyed() {
-  if (_dataManager) _dataManager->ResetData<Unit>(_id);
+  if (DataManager* data = _dataManager.Get()) data->ResetData<Unit>(_id);
   UnitDataProvider::Destroyed();
 }
 
