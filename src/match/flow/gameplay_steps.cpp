@@ -4,8 +4,10 @@
 #include <stdexcept>
 
 #include "engine/core/describe.h"
+#include "engine/core/injection.h"
 #include "engine/core/random.h"
 #include "engine/scene/scene_object.h"
+#include "progression/tutorials/tutorial_step_anchor.h"
 
 namespace game::gameplay {
 
@@ -14,6 +16,17 @@ engine::Async<bool> ActivateObjectsBehaviour::Execute(engine::CancelSource*) {
     if (!object) throw std::runtime_error("[ActivateObjectsBehaviour] an object of the list is missing");
     object->SetActive(_activate);
   }
+  co_return true;
+}
+
+void CompleteTutorialStepBehaviour::Construct(engine::Resolver& objectResolver) {
+  if (TutorialStepAnchor* anchor = _tutorialStepAnchor.Get(); anchor && !anchor->IsConstructed())
+    objectResolver.Inject(*anchor);
+}
+
+engine::Async<bool> CompleteTutorialStepBehaviour::Execute(engine::CancelSource*) {
+  if (!_tutorialStepAnchor) throw std::runtime_error("[CompleteTutorialStepBehaviour] the anchor is missing");
+  _tutorialStepAnchor->Complete();
   co_return true;
 }
 
@@ -27,5 +40,7 @@ engine::Async<bool> DelayBehaviour::Execute(engine::CancelSource*) {
 
 DESCRIBE(game::gameplay::ActivateObjectsBehaviour, game::IGameplayBehaviour, EDITOR_FIELD(_activate),
          EDITOR_FIELD(_objects), NAMESPACE("Gameplay"));
+DESCRIBE(game::gameplay::CompleteTutorialStepBehaviour, game::IGameplayBehaviour, EDITOR_FIELD(_tutorialStepAnchor),
+         INJECT(Construct), NAMESPACE("Gameplay"));
 DESCRIBE(game::gameplay::DelayBehaviour, game::IGameplayBehaviour, EDITOR_FIELD(_randomDelay), EDITOR_FIELD(_delay),
          EDITOR_FIELD(_minDelay), EDITOR_FIELD(_maxDelay), NAMESPACE("Gameplay"));

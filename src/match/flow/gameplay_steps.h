@@ -6,7 +6,12 @@
 #include "match/flow/gameplay_behaviour.h"
 
 namespace engine {
+class Resolver;
 class SceneObject;
+}  // namespace engine
+
+namespace game {
+class TutorialStepAnchor;
 }
 
 namespace game::gameplay {
@@ -23,6 +28,21 @@ class ActivateObjectsBehaviour final : public IGameplayBehaviour {
  private:
   bool _activate = true;
   std::vector<engine::Ref<engine::SceneObject>> _objects;
+};
+
+/// Completes a tutorial step through its anchor; the tutorial manager ignores it unless the step is due.
+class CompleteTutorialStepBehaviour final : public IGameplayBehaviour {
+  DESCRIBED(CompleteTutorialStepBehaviour);
+
+ public:
+  /// Has the anchor injected, unless its scene has done so already.
+  void Construct(engine::Resolver& objectResolver);
+  engine::Async<bool> Execute(engine::CancelSource* source) override;
+  void Initialize() override {}
+  void Release() override {}
+
+ private:
+  engine::Ref<TutorialStepAnchor> _tutorialStepAnchor;
 };
 
 /// Waits a fixed or a random time of unscaled time, whole milliseconds.
