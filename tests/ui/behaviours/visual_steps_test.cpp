@@ -18,7 +18,7 @@ class VisualStepsTest : public EngineTest {
       {"name": "Steps", "components": [{"$type": "BehavioursController", "_behaviours": [
         {"$type": "FadeBehaviour", "_alphaGroup": "Group", "_startAlfa": 0, "_endAlfa": 1, "_duration": 0.3},
         {"$type": "FadeBehaviour", "_alphaGroup": "Group", "_endAlfa": 0, "_duration": 0.3, "_isPauseAnimation": true},
-        {"$type": "PlayAudioBehaviour", "_audioPlayer": "Player"}]}]}
+        {"$type": "Implementations.UI.Behaviours.PlayAudioBehaviour", "_audioPlayer": "Player"}]}]}
     ]})");
     auto load = engine.catalogue().LoadScene("scenes/steps", true);
     while (!load->IsDone()) Frames();
