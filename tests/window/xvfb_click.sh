@@ -59,7 +59,7 @@ print(round(w / 2 + dx * s), round(y))" "$WIDTH" "$HEIGHT" "$@"
 # dx from the centre; then a distance from the top, or -1 and a distance from the bottom.
 read -r bubble_x bubble_y < <(point -460 -1 720)  # the coach's bubble, left of its text
 read -r tap_x tap_y < <(point 0 400 0)            # the dialogue panel's tap area, above the fighters
-read -r hint_x hint_y < <(point -300 -1 858)      # the hint over the controls, left of its text
+read -r hint_x hint_y < <(point -300 -1 648)      # the hint over the controls, left of its text
 
 # The colour of one window pixel as "R G B".
 pixel() {
