@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/canvas/canvas_group.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/label.h"
 #include "engine/content/catalogue.h"
 #include "engine/scene/scene_object.h"
 #include "support/engine_test.h"
@@ -14,11 +16,15 @@ class VisualStepsTest : public EngineTest {
   VisualStepsTest() {
     folder.WriteContent("scenes/steps", R"({"objects": [
       {"name": "Group", "components": [{"$type": "Rect"}, {"$type": "CanvasGroup", "_alpha": 0.5}]},
+      {"name": "Badge", "components": [{"$type": "Rect"}, {"$type": "Image"}]},
+      {"name": "Caption", "components": [{"$type": "Rect"}, {"$type": "Label", "_text": "old"}]},
       {"name": "Player", "components": [{"$type": "AudioSource"}, {"$type": "SingleAudioPlayer", "_audioSource": "."}]},
       {"name": "Steps", "components": [{"$type": "BehavioursController", "_behaviours": [
         {"$type": "FadeBehaviour", "_alphaGroup": "Group", "_startAlfa": 0, "_endAlfa": 1, "_duration": 0.3},
         {"$type": "FadeBehaviour", "_alphaGroup": "Group", "_endAlfa": 0, "_duration": 0.3, "_isPauseAnimation": true},
-        {"$type": "Implementations.UI.Behaviours.PlayAudioBehaviour", "_audioPlayer": "Player"}]}]}
+        {"$type": "Implementations.UI.Behaviours.PlayAudioBehaviour", "_audioPlayer": "Player"},
+        {"$type": "SetImagesColorBehaviour", "_imagesColor": [{"Key": "Badge", "Value": [1, 0, 0, 1]}]},
+        {"$type": "SetTextsValueBehaviour", "_textsValue": [{"Key": "Caption", "Value": "new"}]}]}]}
     ]})");
     auto load = engine.catalogue().LoadScene("scenes/steps", true);
     while (!load->IsDone()) Frames();
@@ -70,6 +76,22 @@ TEST_F(VisualStepsTest, AnInterruptedSoundStepPlaysAgainAfterInitialize) {
   EXPECT_TRUE(sound.IsExecuted());
   sound.Initialize(nullptr);
   EXPECT_FALSE(sound.IsExecuted());
+}
+
+TEST_F(VisualStepsTest, SettersApplyOnceAndAnInterruptBeforeTheRunApplies) {
+  auto& badge = *world().Find("Badge")->GetComponent<engine::Image>();
+  auto& caption = *world().Find("Caption")->GetComponent<engine::Label>();
+  Step(3).Initialize(nullptr);
+  Step(3).Execute();
+  EXPECT_EQ(badge.Colour(), glm::vec4(1, 0, 0, 1));
+  badge.SetColour(glm::vec4(1));
+  Step(3).Execute();  // executed already: nothing until the next Initialize
+  EXPECT_EQ(badge.Colour(), glm::vec4(1));
+
+  Step(4).Initialize(nullptr);
+  Step(4).Interrupt();
+  EXPECT_EQ(caption.Text(), "new");
+  EXPECT_TRUE(Step(4).IsExecuted());
 }
 
 }  // namespace
