@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The real game in a window on a virtual X display: it boots through the loading screen into the title screen, and a
-# mouse click on the weapons button opens the weapons panel. Both are read off the screen's pixels.
+# The real game in a window on a virtual X display: a first start boots through the loading screen into the
+# tutorial, where the coach talks in a white bubble; mouse clicks on the panel tap through the bubbles until the
+# cream hint over the controls shows. Both are read off the screen's pixels.
 # Usage: xvfb_click.sh GAME_BINARY. Exits 77 (skipped) when Xvfb, xdotool, xwd or python3 is missing.
 set -euo pipefail
 
@@ -56,9 +57,9 @@ y = top * s if top >= 0 else h - bottom * s
 print(round(w / 2 + dx * s), round(y))" "$WIDTH" "$HEIGHT" "$@"
 }
 # dx from the centre; then a distance from the top, or -1 and a distance from the bottom.
-read -r header_x header_y < <(point -380 260 0)   # the title card, left of its text
-read -r button_x button_y < <(point 0 -1 300)     # the weapons button's centre
-read -r panel_x panel_y < <(point -380 -1 960)     # the weapons panel, left of its text (the screen's middle)
+read -r bubble_x bubble_y < <(point -460 -1 720)  # the coach's bubble, left of its text
+read -r tap_x tap_y < <(point 0 400 0)            # the dialogue panel's tap area, above the fighters
+read -r hint_x hint_y < <(point -300 -1 648)      # the hint over the controls, left of its text
 
 # The colour of one window pixel as "R G B".
 pixel() {
@@ -75,30 +76,36 @@ value = int.from_bytes(data[at:at + step], "little" if header[7] == 0 else "big"
 print((value >> 16) & 255, (value >> 8) & 255, value & 255)
 EOF
 }
-# Cream, the colour of the game's panels.
+# Cream, the colour of the game's panels; white, the bubble's.
 is_cream() { read -r r g b < <(pixel "$1" "$2") && [ "$r" -gt 225 ] && [ "$g" -gt 215 ] && [ "$b" -gt 180 ] && [ "$b" -lt 245 ]; }
-wait_cream() {
-  for _ in $(seq "$3"); do
-    is_cream "$1" "$2" && return 0
+is_white() { read -r r g b < <(pixel "$1" "$2") && [ "$r" -gt 245 ] && [ "$g" -gt 245 ] && [ "$b" -gt 245 ]; }
+wait_for() {
+  for _ in $(seq "$4"); do
+    "$1" "$2" "$3" && return 0
     sleep 0.25
   done
   return 1
 }
 
-# Booted: the title card stands where the loading screen was.
-wait_cream "$header_x" "$header_y" 240 || {
-  echo "the title screen did not appear; pixel $(pixel "$header_x" "$header_y")"
+# Booted: the coach's bubble stands where the loading screen was.
+wait_for is_white "$bubble_x" "$bubble_y" 240 || {
+  echo "the coach's bubble did not appear; pixel $(pixel "$bubble_x" "$bubble_y")"
   cat "$work/game.log"
   exit 1
 }
-if is_cream "$panel_x" "$panel_y"; then
-  echo "the weapons panel is open before the click"
+if is_cream "$hint_x" "$hint_y"; then
+  echo "the hint shows during the dialogue"
   exit 1
 fi
 
-xdotool mousemove --window "$window" "$button_x" "$button_y" click 1
-wait_cream "$panel_x" "$panel_y" 40 || {
-  echo "the click did not open the weapons panel; pixel $(pixel "$panel_x" "$panel_y")"
+# Each click completes a typing bubble or shows the next; after the last the dialogue ends and the hint shows.
+for _ in $(seq 12); do
+  is_cream "$hint_x" "$hint_y" && break
+  xdotool mousemove --window "$window" "$tap_x" "$tap_y" click 1
+  sleep 0.6
+done
+wait_for is_cream "$hint_x" "$hint_y" 40 || {
+  echo "the clicks did not end the dialogue; pixel $(pixel "$hint_x" "$hint_y")"
   cat "$work/game.log"
   exit 1
 }
@@ -113,4 +120,4 @@ if [ "$status" -ne 0 ]; then
   cat "$work/game.log"
   exit 1
 fi
-echo "booted into the title screen, the click opened the weapons panel, and the game quit cleanly"
+echo "booted into the tutorial, the clicks went through the coach's bubbles, and the game quit cleanly"

@@ -5,6 +5,8 @@
 #include "economy/inventories/inventories_manager.h"
 #include "economy/items/items_manager.h"
 #include "economy/rewards/rewards_manager.h"
+#include "engine/core/cancel.h"
+#include "engine/core/log.h"
 #include "progression/tokens/tokens_manager.h"
 
 namespace game {
@@ -47,15 +49,24 @@ engine::Async<bool> ComplexRewardHandler::CanReceive(std::shared_ptr<IReward> re
 }
 
 engine::Async<bool> ComplexRewardHandler::TryReceive(std::shared_ptr<IReward> reward) {
-  auto* complex = dynamic_cast<ComplexReward*>(reward.get());
-  if (!complex) return engine::Async<bool>::FromResult(false);
+  auto complex = std::dynamic_pointer_cast<ComplexReward>(reward);
+  if (!complex) co_return false;
+  // A copy of the list: a part's grant may run on after a later frame.
   const std::vector<std::shared_ptr<IReward>> parts = complex->Rewards();
+  bool allReceived = true;
   for (const auto& part : parts) {
-    if (!part || part.get() == complex) continue;
-    // The part's result is not looked at; its errors are logged when its task goes.
-    _rewardsManager->TryReceive(part);
+    if (!part || part == complex) continue;
+    // A part that fails or throws does not stop the later parts; the whole answers false.
+    try {
+      if (!co_await _rewardsManager->TryReceive(part)) allReceived = false;
+    } catch (const engine::Cancelled&) {
+      throw;
+    } catch (const std::exception& error) {
+      engine::Log::Exception(error);
+      allReceived = false;
+    }
   }
-  return engine::Async<bool>::FromResult(true);
+  co_return allReceived;
 }
 
 }  // namespace game

@@ -56,7 +56,7 @@ class ComplexRewardHandler : public IRewardHandler {
   std::shared_ptr<IRewardStatus> GetRewardStatus(std::shared_ptr<IReward>) override { return nullptr; }
   /// Every part in order; the first that cannot be received ends the check.
   engine::Async<bool> CanReceive(std::shared_ptr<IReward> reward) override;
-  /// Starts each part's grant without waiting for it (the list itself is skipped where it holds itself); true.
+  /// Grants every part in order (the list itself is skipped where it holds itself); false when any part failed.
   engine::Async<bool> TryReceive(std::shared_ptr<IReward> reward) override;
 
  private:

@@ -48,6 +48,7 @@ void ListCondition::Construct(engine::Resolver& objectResolver) {
 }
 
 void ListCondition::Initialize() {
+  if (_initialized) return;  // the children are listened to once
   Condition::Initialize();
   for (const auto& child : std::vector(_conditions)) {
     if (!child) continue;
@@ -105,10 +106,13 @@ void NotCondition::Construct(engine::Resolver& objectResolver) {
 bool NotCondition::IsSatisfying() { return _initialized && _condition && !_condition->IsSatisfying(); }
 
 void NotCondition::Initialize() {
-  Condition::Initialize();
+  if (_initialized) return;
   if (!_constructed)
     throw std::logic_error(
         fmt::format("The condition was not constructed! {}", _condition ? _condition->ToString() : std::string()));
+  _initialized = true;
+  SetActive(!_wasSatisfied);
+  // The child first: an uninitialized child reads false, which would make this read true for a moment.
   if (_condition) {
     _condition->OnChanged.Subscribe(this, &NotCondition::OnSubConditionChangedHandler);
     _condition->Initialize();

@@ -63,7 +63,7 @@ class ListCondition : public Condition {
 
   /// Passes injection on to every child, in order.
   void Construct(engine::Resolver& objectResolver);
-  /// Also subscribes to and initializes every child, then checks itself; all of it on every call.
+  /// Also subscribes to and initializes every child, then checks itself; only the first call does anything.
   void Initialize() override;
   /// Sets the children's activity too.
   void SetActive(bool value) override;

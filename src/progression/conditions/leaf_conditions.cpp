@@ -25,6 +25,7 @@ bool ContainItemCondition::IsSatisfying() {
 }
 
 void ContainItemCondition::Initialize() {
+  if (_initialized) return;  // a second subscription would count everything twice
   Condition::Initialize();
   if (IItemsContainer* container = _itemsContainer.Get()) {
     container->OnItemAdded().Subscribe(this, &ContainItemCondition::OnItemChangedHandler);
@@ -65,6 +66,7 @@ ContainTokenCondition::~ContainTokenCondition() { Dispose(); }
 void ContainTokenCondition::Construct(TokensManager& tokensManager) { _tokensManager = &tokensManager; }
 
 void ContainTokenCondition::Initialize() {
+  if (_initialized) return;  // a second subscription would count everything twice
   Condition::Initialize();
   TokensManager& tokens = *_tokensManager;
   tokens.OnTokenRegistered.Subscribe(this, &ContainTokenCondition::OnTokensCountChanged);
@@ -102,6 +104,7 @@ ObtainTokenCondition::~ObtainTokenCondition() { Dispose(); }
 void ObtainTokenCondition::Construct(TokensManager& tokensManager) { _tokensManager = &tokensManager; }
 
 void ObtainTokenCondition::Initialize() {
+  if (_initialized) return;  // a second subscription would count everything twice
   Condition::Initialize();
   _tokensManager->OnTokenRegistered.Subscribe(this, &ObtainTokenCondition::OnTokenRegistered);
 }
@@ -134,6 +137,7 @@ QuestCompletedCondition::~QuestCompletedCondition() { Dispose(); }
 void QuestCompletedCondition::Construct(TokensManager& tokensManager) { _tokensManager = &tokensManager; }
 
 void QuestCompletedCondition::Initialize() {
+  if (_initialized) return;  // a second subscription would count everything twice
   Condition::Initialize();
   _tokensManager->OnTokenRegistered.Subscribe(this, &QuestCompletedCondition::TokensManagerOnTokenRegisteredHandler);
 }
@@ -167,6 +171,7 @@ void GetItemsCountCondition::Construct(InventoriesManager& inventoriesManager) {
 }
 
 void GetItemsCountCondition::Initialize() {
+  if (_initialized) return;  // a second subscription would count everything twice
   Condition::Initialize();
   SubscribeWhenConstructed();
 }
@@ -206,6 +211,7 @@ void WinsCountCondition::Construct(EventsManager& eventsManager) {
 }
 
 void WinsCountCondition::Initialize() {
+  if (_initialized) return;  // a second subscription would count everything twice
   Condition::Initialize();
   SubscribeWhenConstructed();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/log.h"
 #include "framework/composition/constants.h"
 #include "framework/database/save_key.h"
 #include "progression/tutorials/tutorial_config.h"
@@ -76,7 +77,11 @@ bool TutorialManager::IsTutorialStepCompleted(const std::string& sequenceId, con
 
 void TutorialManager::ForAnchors(const std::string& id, bool activate) {
   const auto anchors = _tutorialStepAnchors;
+  const uint64_t completions = _completions[id];
   for (const auto& anchor : anchors) {
+    // An anchor that completed the step from inside Activate has moved the tutorial on: the step's other anchors
+    // must not be switched on behind it, as nothing would switch them off again.
+    if (activate && _completions[id] != completions) return;
     if (!anchor || anchor->Id() != id) continue;
     if (activate) {
       anchor->Activate();
@@ -90,6 +95,7 @@ void TutorialManager::CompleteTutorialStep(const std::string& id) {
   TutorialSequence* sequence = GetActiveTutorialSequenceByStep(id);
   if (!sequence) return;
   engine::Ref<TutorialSequence> keep(sequence);
+  ++_completions[id];
   const std::string next = sequence->GetNextStep(id);
   if (!next.empty()) {
     FindEntry(*sequence)->second = next;
@@ -104,6 +110,7 @@ void TutorialManager::CompleteTutorialStep(const std::string& id) {
     OnStepCompleted.Raise(id);
   } else {
     _passedTutorialSequence.push_back(sequenceId);
+    engine::Log::Info("Tutorial {} passed", sequenceId);
     OnStepCompleted.Raise(id);
     OnSequenceCompleted.Raise(sequenceId);
     ReceivePassedTutorialSequencesToDatabase();
@@ -121,8 +128,11 @@ void TutorialManager::RegisterTutorialAnchor(TutorialStepAnchor& anchor) {
   _tutorialStepAnchors.emplace_back(&anchor);
   const auto queue = _tutorialStepsQueue;
   engine::Ref<TutorialStepAnchor> keep(&anchor);
-  for (const auto& [sequence, due] : queue)
-    if (keep && due == keep->Id()) keep->Activate();
+  for (const auto& entry : queue) {
+    // Read afresh: an activation may have completed the step and moved that sequence on.
+    const std::string* due = entry.first ? DueStep(*entry.first) : nullptr;
+    if (keep && due && *due == keep->Id()) keep->Activate();
+  }
 }
 
 void TutorialManager::UnregisterTutorialAnchor(TutorialStepAnchor& anchor) {

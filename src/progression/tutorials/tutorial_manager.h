@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -58,6 +60,8 @@ class TutorialManager final : public engine::Object, public engine::IInitializab
   std::vector<std::string> _passedTutorialSequence;                   // in the order first finished
   std::vector<Entry> _tutorialStepsQueue;                             // sequence and its due step, in insertion order
   std::vector<engine::Ref<TutorialStepAnchor>> _tutorialStepAnchors;  // in registration order
+  // Completions of each step id, so that an activation pass notices one made inside it.
+  std::unordered_map<std::string, uint64_t> _completions;
 };
 
 }  // namespace game

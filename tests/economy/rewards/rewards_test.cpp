@@ -112,6 +112,15 @@ TEST_F(RewardsTest, ComplexRewardHoldingItselfGrantsEveryOtherPartOnce) {
   complex->Rewards().clear();  // breaks the cycle
 }
 
+TEST_F(RewardsTest, ComplexGrantTriesEveryPartAndAnswersFalseWhenOneFailed) {
+  Start();
+  auto complex = std::make_shared<ComplexReward>(
+      std::vector<std::shared_ptr<IReward>>{Stars(1), std::make_shared<ProbeReward>(), Stars(2)});
+  EXPECT_FALSE(Grant(complex));
+  EXPECT_EQ(inventories().GetItemAmount("stars"), 103);  // the part after the refused one was still granted
+  EXPECT_TRUE(Grant(std::make_shared<ComplexReward>(std::vector<std::shared_ptr<IReward>>{Stars(1), Stars(1)})));
+}
+
 TEST_F(RewardsTest, ComplexCheckStopsAtTheFirstRefusalAndPassesErrorsOn) {
   Start();
   EXPECT_TRUE(rewards().CanReceive(std::make_shared<ComplexReward>()).Result());

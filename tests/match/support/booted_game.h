@@ -8,6 +8,7 @@
 #include "engine/core/injection.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "framework/composition/launch.h"
 #include "support/configure.h"
 #include "support/engine_test.h"
 
@@ -18,6 +19,8 @@ class BootedGame : public EngineTest {
  protected:
   BootedGame() : EngineTest(GameContent()) {}
   void SetUp() override {
+    // The menu's quiet scene in place of the first run's tutorial, whose own match would run beside the test's.
+    engine.Local<LaunchRequest>() = {"scenes/menu", nullptr};
     engine.catalogue().LoadScene("scenes/first", false);
     for (int i = 0; i < 30 && !world().injector; ++i) Frames();
     ASSERT_NE(world().injector, nullptr);

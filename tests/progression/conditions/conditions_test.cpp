@@ -36,14 +36,42 @@ TEST_F(ConditionsTest, CompositesCheckDuringTheirOwnInitialization) {
   emptyOr->Initialize();
   EXPECT_EQ(satisfied, 0);
 
-  // The child still reads false while the negation initializes itself, so the negation fires at once although the
-  // child turns out satisfied (it holds the token's 0 of target 0).
+  // The negation checks itself only once its child is initialized: the child holds (0 of target 0), so it does not.
   satisfied = 0;
   auto negation = Make(R"({"$type": "NotCondition",
     "_condition": {"$type": "ContainTokenCondition", "_tokenId": "key", "_satisfyingValue": 0}})");
   negation->Initialize();
-  EXPECT_EQ(satisfied, 1);
+  EXPECT_EQ(satisfied, 0);
   EXPECT_FALSE(negation->IsSatisfying());
+  EXPECT_TRUE(negation->IsActive());
+}
+
+// A condition anchor enabled again calls Initialize again: every source must still count once.
+TEST_F(ConditionsTest, ASecondInitializeSubscribesNothingMore) {
+  // Each source fires once per pass; the token total grows by one a pass, which the held-token count follows.
+  const std::vector<std::pair<std::string, int>> counters = {
+      {R"({"$type": "WinsCountCondition", "_satisfyingValue": 9})", 1},
+      {R"({"$type": "ObtainTokenCondition", "_tokenId": "key", "_satisfyingValue": 9})", 1},
+      {R"({"$type": "QuestCompletedCondition", "_questTokenId": "key", "_satisfyingValue": 9})", 1},
+      {R"({"$type": "ContainTokenCondition", "_tokenId": "key", "_satisfyingValue": 9})", 4},
+      {R"({"$type": "GetItemsCountCondition", "_itemID": "gems", "_satisfyingValue": 9})", 1},
+      {R"({"$type": "AndCondition", "_conditions": [{"$type": "WinsCountCondition", "_satisfyingValue": 9}]})", 0},
+  };
+  for (const auto& [json, current] : counters) {
+    auto condition = Make(json);
+    int changes = 0;
+    Listen(condition->OnChanged, [&changes] { ++changes; });
+    condition->Initialize();
+    condition->Initialize();
+    Frames(1);
+    changes = 0;
+    events().Fire(GameWonEvent{});
+    tokens().RegisterToken("key", 1);
+    inventories().AddItem("gems", 1);
+    EXPECT_EQ(changes, 1) << json;
+    if (auto value = std::dynamic_pointer_cast<ValueCondition>(condition))
+      EXPECT_EQ(value->GetCurrentValue(), current) << json;
+  }
 }
 
 TEST_F(ConditionsTest, NotConditionMustBeInjected) {

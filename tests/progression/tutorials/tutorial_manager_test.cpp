@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 
 #include "engine/scene/scene_object.h"
@@ -9,6 +10,7 @@
 #include "framework/database/database_manager.h"
 #include "progression/tutorials/tutorial_config.h"
 #include "progression/tutorials/tutorial_step_anchor.h"
+#include "progression/tutorials/tutorial_step_anchors.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -44,10 +46,19 @@ class TutorialTest : public EngineTest {
   TutorialStepAnchor& Anchor(const std::string& id) {
     auto& anchor = world().CreateObject("Anchor " + id).AddComponent<TutorialStepAnchor>();
     anchor.SetId(id);
-    anchor.Construct(*manager);
+    anchor.Construct(*manager, resolver);
+    Frames();  // an anchor registers in the frame after its injection
+    return anchor;
+  }
+  /// An anchor that completes its step from inside Activate.
+  game::TutorialStepAutoAnchor& AutoAnchor(const std::string& id) {
+    auto& anchor = world().CreateObject("Auto " + id).AddComponent<game::TutorialStepAutoAnchor>();
+    anchor.SetId(id);
+    anchor.Construct(*manager, resolver);
     return anchor;
   }
 
+  engine::Container resolver;
   game::DatabaseManager database;
   game::TutorialSequence gameplay{"GameplayTutorial", {"a", "b", "c"}};
   game::TutorialSequence shop{"Shop", {"s", "c"}};
@@ -61,6 +72,18 @@ TEST_F(TutorialTest, FirstRunQueuesEverySequenceAtItsFirstStep) {
   EXPECT_EQ(manager->GetActiveTutorialSequenceByStep("a"), &gameplay);
   EXPECT_EQ(manager->GetActiveTutorialSequenceByStep("s"), &shop);
   EXPECT_EQ(manager->GetActiveTutorialSequenceByStep("b"), nullptr);
+}
+
+TEST_F(TutorialTest, AnUnreadableSaveCountsAsAFirstRun) {
+  for (const char* text : {"not json", "null", R"({"$type": "nope"})"}) {
+    std::ofstream(dataDir / "Tutorials.database") << text;
+    Start();
+    EXPECT_EQ(manager->GetActiveTutorialSequenceByStep("a"), &gameplay) << text;
+    for (const char* step : {"a", "b", "c"}) manager->CompleteTutorialStep(step);
+    EXPECT_TRUE(manager->IsTutorialSequenceCompleted("GameplayTutorial")) << text;
+    Step(2);
+    EXPECT_EQ(engine::Json::parse(File("Tutorials.database").value())["$values"][0], "GameplayTutorial") << text;
+  }
 }
 
 TEST_F(TutorialTest, OnlyTheDueStepCompletes) {
@@ -118,6 +141,42 @@ TEST_F(TutorialTest, ASharedStepIdAdvancesTheFirstSequenceAndDeactivatesEveryAnc
   EXPECT_EQ(seen, (Strings{"step c", "sequence GameplayTutorial"}));
   EXPECT_FALSE(c1.IsStepActive() || c2.IsStepActive());
   EXPECT_FALSE(manager->IsTutorialSequenceCompleted("Shop"));
+}
+
+TEST_F(TutorialTest, AnAnchorThatCompletesInsideActivateEndsThePass) {
+  TutorialStepAnchor& a = Anchor("a");
+  TutorialStepAnchor& earlierB = Anchor("b");  // activated before the auto anchor, switched off by its completion
+  game::TutorialStepAutoAnchor& autoB = AutoAnchor("b");
+  Frames();
+  TutorialStepAnchor& laterB = Anchor("b");
+  a.Complete();
+  EXPECT_EQ(seen, (Strings{"step b", "step a"}));  // "b" completed inside the activation that "a" started
+  EXPECT_FALSE(earlierB.IsStepActive());
+  EXPECT_FALSE(autoB.IsStepActive());
+  EXPECT_FALSE(laterB.IsStepActive());
+  EXPECT_EQ(manager->GetActiveTutorialSequenceByStep("c"), &gameplay);
+}
+
+TEST_F(TutorialTest, ALastStepCompletedInsideActivateLeavesNoSiblingActive) {
+  manager->CompleteTutorialStep("a");
+  game::TutorialStepAutoAnchor& first = AutoAnchor("c");
+  TutorialStepAnchor& second = Anchor("c");
+  seen.clear();
+  manager->CompleteTutorialStep("b");
+  // The finished sequence stays parked on its last step, which is still due: only the completion count tells.
+  EXPECT_EQ(seen, (Strings{"step c", "sequence GameplayTutorial", "step b"}));
+  EXPECT_FALSE(first.IsStepActive());
+  EXPECT_FALSE(second.IsStepActive());
+}
+
+TEST_F(TutorialTest, AnAnchorRegistersOnlyOnceEnabledAndInjected) {
+  auto& anchor = world().CreateObject("Late").AddComponent<TutorialStepAnchor>();
+  anchor.SetId("a");
+  Frames(2);
+  EXPECT_FALSE(anchor.IsStepActive());
+  anchor.Construct(*manager, resolver);
+  Frames();
+  EXPECT_TRUE(anchor.IsStepActive());
 }
 
 TEST_F(TutorialTest, RepeatableSequenceRestartsWithoutASecondSave) {

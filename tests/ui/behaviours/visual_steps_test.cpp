@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "engine/canvas/canvas_group.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/label.h"
+#include "engine/content/catalogue.h"
+#include "engine/scene/scene_object.h"
+#include "support/engine_test.h"
+#include "ui/behaviours/behaviours_controller.h"
+
+namespace {
+
+/// Steps of a controller in a small scene: a fade of a group and a sound on a player nobody injected.
+class VisualStepsTest : public EngineTest {
+ protected:
+  VisualStepsTest() {
+    folder.WriteContent("scenes/steps", R"({"objects": [
+      {"name": "Group", "components": [{"$type": "Rect"}, {"$type": "CanvasGroup", "_alpha": 0.5}]},
+      {"name": "Badge", "components": [{"$type": "Rect"}, {"$type": "Image"}]},
+      {"name": "Caption", "components": [{"$type": "Rect"}, {"$type": "Label", "_text": "old"}]},
+      {"name": "Player", "components": [{"$type": "AudioSource"}, {"$type": "SingleAudioPlayer", "_audioSource": "."}]},
+      {"name": "Steps", "components": [{"$type": "BehavioursController", "_behaviours": [
+        {"$type": "FadeBehaviour", "_alphaGroup": "Group", "_startAlfa": 0, "_endAlfa": 1, "_duration": 0.3},
+        {"$type": "FadeBehaviour", "_alphaGroup": "Group", "_endAlfa": 0, "_duration": 0.3, "_isPauseAnimation": true},
+        {"$type": "Implementations.UI.Behaviours.PlayAudioBehaviour", "_audioPlayer": "Player"},
+        {"$type": "SetImagesColorBehaviour", "_imagesColor": [{"Key": "Badge", "Value": [1, 0, 0, 1]}]},
+        {"$type": "SetTextsValueBehaviour", "_textsValue": [{"Key": "Caption", "Value": "new"}]}]}]}
+    ]})");
+    auto load = engine.catalogue().LoadScene("scenes/steps", true);
+    while (!load->IsDone()) Frames();
+    steps = &world().Find("Steps")->GetComponent<game::BehavioursController>()->Steps();
+    group = world().Find("Group")->GetComponent<engine::CanvasGroup>();
+  }
+  ~VisualStepsTest() override { world().Clear(); }
+
+  game::IBehaviour& Step(int i) { return *(*steps)[i]; }
+
+  game::Behaviours* steps = nullptr;
+  engine::CanvasGroup* group = nullptr;
+};
+
+TEST_F(VisualStepsTest, AFadeRunsFromItsStartAndAnInterruptJumpsToItsEnd) {
+  Step(0).Initialize(nullptr);
+  auto run = Step(0).Execute();
+  EXPECT_FLOAT_EQ(group->Alpha(), 0);
+  Frames(9);                                // 0.15 s
+  EXPECT_NEAR(group->Alpha(), 0.75, 0.15);  // out-quad, halfway through
+  Frames(10);
+  EXPECT_TRUE(run.IsDone());
+  EXPECT_FLOAT_EQ(group->Alpha(), 1);
+
+  // A pausing fade starts where the alpha is and, interrupted, stays where it got to.
+  Step(1).Initialize(nullptr);
+  auto paused = Step(1).Execute();
+  Frames(6);
+  const float reached = group->Alpha();
+  Step(1).Interrupt();
+  Frames(2);
+  EXPECT_TRUE(paused.IsDone());
+  EXPECT_GT(reached, 0.2f);
+  EXPECT_FLOAT_EQ(group->Alpha(), reached);
+
+  // The plain one, interrupted halfway, ends at its end alpha at once.
+  Step(0).Initialize(nullptr);
+  auto again = Step(0).Execute();
+  Frames(6);
+  Step(0).Interrupt();
+  EXPECT_FLOAT_EQ(group->Alpha(), 1);
+  Frames(2);
+  EXPECT_TRUE(again.IsDone());
+}
+
+TEST_F(VisualStepsTest, AnInterruptedSoundStepPlaysAgainAfterInitialize) {
+  game::IBehaviour& sound = Step(2);
+  sound.Interrupt();
+  EXPECT_TRUE(sound.IsExecuted());
+  sound.Initialize(nullptr);
+  EXPECT_FALSE(sound.IsExecuted());
+}
+
+TEST_F(VisualStepsTest, SettersApplyOnceAndAnInterruptBeforeTheRunApplies) {
+  auto& badge = *world().Find("Badge")->GetComponent<engine::Image>();
+  auto& caption = *world().Find("Caption")->GetComponent<engine::Label>();
+  Step(3).Initialize(nullptr);
+  Step(3).Execute();
+  EXPECT_EQ(badge.Colour(), glm::vec4(1, 0, 0, 1));
+  badge.SetColour(glm::vec4(1));
+  Step(3).Execute();  // executed already: nothing until the next Initialize
+  EXPECT_EQ(badge.Colour(), glm::vec4(1));
+
+  Step(4).Initialize(nullptr);
+  Step(4).Interrupt();
+  EXPECT_EQ(caption.Text(), "new");
+  EXPECT_TRUE(Step(4).IsExecuted());
+}
+
+}  // namespace
