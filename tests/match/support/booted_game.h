@@ -20,7 +20,8 @@ class BootedGame : public EngineTest {
   BootedGame() : EngineTest(GameContent()) {}
   void SetUp() override {
     // The menu's quiet scene in place of the first run's tutorial, whose own match would run beside the test's.
-    engine.Local<LaunchRequest>() = {"scenes/menu", nullptr};
+    engine.Local<LaunchRequest>() = {};
+    engine.Local<LaunchRequest>().scene = "scenes/menu";
     engine.catalogue().LoadScene("scenes/first", false);
     for (int i = 0; i < 30 && !world().injector; ++i) Frames();
     ASSERT_NE(world().injector, nullptr);
