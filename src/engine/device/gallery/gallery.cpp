@@ -7,6 +7,7 @@
 #include <future>
 #include <sstream>
 
+#include <SDL.h>
 #include <SDL_image.h>
 
 #include "engine/device/file_writer.h"
@@ -37,6 +38,18 @@ bool IsPictureFile(const fs::path& path) {
   std::string ext = path.extension().string();
   std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
   return ext == ".png" || ext == ".jpg" || ext == ".jpeg";
+}
+
+/// Reads and decodes a picture file on the calling thread.
+DecodedPicture ReadPicture(const std::string& path, const PictureLimits& limits) {
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) return DecodedPicture{0, 0, {}, "the file does not exist"};
+  // A size check first: a file far beyond any picture's is not read into memory at all.
+  if (fs::file_size(path, ec) > static_cast<uintmax_t>(limits.maxPixels) * 4 + (1u << 20))
+    return DecodedPicture{0, 0, {}, "the file is too large"};
+  std::optional<std::string> bytes = FileWriter::Read(path);
+  if (!bytes) return DecodedPicture{0, 0, {}, "the file cannot be read"};
+  return DecodePicture(*bytes, limits);
 }
 
 }  // namespace
@@ -74,14 +87,9 @@ Async<DecodedPicture> ReadPictureAsync(std::string path, PictureLimits limits) {
   // The decoders load their libraries on first use, which is not safe to race: do it here, on the main thread.
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
   std::future<DecodedPicture> work = std::async(std::launch::async, [path, limits] {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return DecodedPicture{0, 0, {}, "the file does not exist"};
-    // A size check first: a file far beyond any picture's is not read into memory at all.
-    if (fs::file_size(path, ec) > static_cast<uintmax_t>(limits.maxPixels) * 4 + (1u << 20))
-      return DecodedPicture{0, 0, {}, "the file is too large"};
-    std::optional<std::string> bytes = FileWriter::Read(path);
-    if (!bytes) return DecodedPicture{0, 0, {}, "the file cannot be read"};
-    return DecodePicture(*bytes, limits);
+    DecodedPicture result = ReadPicture(path, limits);
+    SDL_TLSCleanup();  // the decoders' error texts live in this thread's storage, which SDL does not free by itself
+    return result;
   });
   co_await WaitUntil([&work] { return work.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
   co_return work.get();
