@@ -121,7 +121,14 @@ engine::Async<bool> AvatarManager::SaveImage(std::shared_ptr<engine::Picture> im
 
 engine::Async<std::shared_ptr<const engine::Picture>> AvatarManager::GetAvatar() {
   if (_currentAvatar) co_return _currentAvatar;
+  // One read of the file at a time: a caller that comes while it runs gets its outcome.
+  if (_loadingAvatar) {
+    co_await engine::WaitUntil([this] { return !_loadingAvatar; });
+    co_return _currentAvatar;
+  }
+  _loadingAvatar = true;
   std::shared_ptr<engine::Picture> loaded = co_await TryLoadTexture(_savePath);
+  _loadingAvatar = false;
   // A selection stored while the file was read is newer than what was read.
   if (_currentAvatar) co_return _currentAvatar;
   std::error_code ec;

@@ -1,13 +1,19 @@
 #include "ui/avatar/avatar_views.h"
 
+#include "engine/canvas/picture.h"
 #include "ui/avatar/avatar_manager.h"
 
 DESCRIBE(game::AvatarImage, engine::Component, NAMESPACE("Implementations.UI"), EDITOR_FIELD(_image),
-         INJECT(Construct));
+         GETTER("ShownSize", ShownSize), INJECT(Construct));
 DESCRIBE(game::SelectAvatarButtonHandler, engine::Component, NAMESPACE("Implementations.UI"), EDITOR_FIELD(_button),
          INJECT(Construct));
 
 namespace game {
+
+glm::vec2 AvatarImage::ShownSize() const {
+  const engine::Image* image = _image.Get();
+  return image && image->GetPicture() ? glm::vec2(image->GetPicture()->Size()) : glm::vec2(0);
+}
 
 void AvatarImage::Enable() {
   if (!_avatarManager) return;

@@ -17,6 +17,8 @@ class AvatarImage final : public engine::Component {
 
  public:
   void Construct(AvatarManager& avatarManager) { _avatarManager = &avatarManager; }
+  /// The size of the avatar picture shown, in pixels; zero while the image shows its own sprite.
+  glm::vec2 ShownSize() const;
 
  private:
   void Enable() override;
