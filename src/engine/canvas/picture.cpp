@@ -156,8 +156,12 @@ DecodedPicture DecodePicture(const std::string& bytes, const PictureLimits& limi
     out.error = fmt::format("the picture cannot be decoded ({})", IMG_GetError());
     return out;
   }
-  SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(raw);
+  // A picture decoded as RGBA already is copied as it is: a big photo is not held three times over.
+  SDL_Surface* s = raw;
+  if (raw->format->format != SDL_PIXELFORMAT_RGBA32) {
+    s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+  }
   if (!s) {
     out.error = "the picture's pixels cannot be converted";
     return out;

@@ -22,10 +22,11 @@ void AvatarManager::Construct(DataManager& dataManager) {
   _dataManager = &dataManager;
   _savePath = (std::filesystem::path(engine::Engine::Current().Options().dataDir) / AvatarName).string();
   _cropSettings.ovalSelection = true;
-  _cropSettings.autoZoom = true;
   _cropSettings.selectionMinAspectRatio = 1;
   _cropSettings.selectionMaxAspectRatio = 1;
   _cropSettings.imageBackground = glm::vec4(0.5f, 0.5f, 0.5f, 1);
+  // The cut comes back at the avatar's size already, which spares the main thread a large intermediate picture.
+  _cropSettings.maxCutSide = AvatarSize;
 }
 
 AvatarManager::~AvatarManager() { Hold(nullptr); }

@@ -53,8 +53,6 @@ void ImageCropper::Show(std::shared_ptr<Picture> picture, CropCallback callback,
   const float lo = _settings.selectionMinAspectRatio > 0 ? _settings.selectionMinAspectRatio : 0;
   const float hi = _settings.selectionMaxAspectRatio > 0 ? _settings.selectionMaxAspectRatio : INFINITY;
   _aspect = std::clamp(natural, lo, std::max(lo, hi));
-  // Without automatic zoom the whole picture starts in view, which the selection cannot leave uncovered, so it
-  // starts covering the selection all the same; only the first zoom differs.
   _zoom = 1;
   _offset = glm::vec2(0);
   _taps.Reset();

@@ -16,10 +16,9 @@ class Rect;
 class SceneObject;
 class CropFrame;
 
-/// How the cropper frames and cuts a picture.
+/// How the cropper frames and cuts a picture. It always opens zoomed so that the picture just covers the selection.
 struct CropSettings {
   bool ovalSelection = false;         // an oval frame over the selection; the cut is still its whole rectangle
-  bool autoZoom = true;               // start zoomed so the picture just covers the selection
   float selectionMinAspectRatio = 0;  // width / height of the selection; 0 leaves that end free
   float selectionMaxAspectRatio = 0;
   glm::vec4 imageBackground{0};  // shown behind the picture and laid under its transparent pixels in the cut
