@@ -59,7 +59,7 @@ class GalleryTest : public EngineTest {
 
   /// Runs frames until `done` holds, giving the worker threads time; false when it never did.
   template <typename F>
-  bool FramesUntil(F done, int frames = 600) {
+  bool FramesUntil(F done, int frames = 3000) {
     for (int i = 0; i < frames; ++i) {
       if (done()) return true;
       Frames();

@@ -16,7 +16,8 @@
 
 DESCRIBE(engine::GalleryPicker, engine::Component, EDITOR_FIELD(_screen), EDITOR_FIELD(_title), EDITOR_FIELD(_scroll),
          EDITOR_FIELD(_grid), EDITOR_FIELD(_cancelButton), EDITOR_FIELD(_messagePanel), EDITOR_FIELD(_message),
-         EDITOR_FIELD(_thumbnail), EDITOR_FIELD(_thumbnailSize), EDITOR_FIELD(_messageSeconds));
+         EDITOR_FIELD(_thumbnail), EDITOR_FIELD(_thumbnailSize), EDITOR_FIELD(_messageSeconds),
+         GETTER("Message", Message));
 
 namespace engine {
 namespace {
@@ -54,6 +55,7 @@ void GalleryPicker::Show(std::string title) {
     return;
   }
   _open = true;
+  _chosen = nullptr;
   _taps.Reset();
   _screen->SetActive(true);
   ShowMessage({});
@@ -91,6 +93,7 @@ Async<> GalleryPicker::LoadThumbnails(CancelToken token) {
         note->SetActive(true);
         if (auto* label = note->GetComponentInChildren<Label>()) label->SetText(ProblemOf(decoded.error).note);
       }
+      if (_chosen == tile) Tapped(*tile);
       continue;
     }
     // The thumbnail is the picture's middle square.
@@ -104,6 +107,10 @@ Async<> GalleryPicker::LoadThumbnails(CancelToken token) {
         image->SetPicture(std::move(thumb));
         image->SetColour(glm::vec4(1));
       }
+    if (_chosen == tile) {
+      Tapped(*tile);
+      co_return;
+    }
   }
 }
 
@@ -137,6 +144,9 @@ void GalleryPicker::Tapped(SceneObject& target) {
   }
   for (const Entry& e : _entries) {
     if (e.tile.Get() != &target) continue;
+    // A picture not read yet is chosen once it has been, so that one that cannot be opened is refused all the same.
+    _chosen = e.read ? nullptr : &target;
+    if (!e.read) return;
     if (!e.problem.empty()) {
       ShowMessage(ProblemOf(e.problem).message);
       _messageUntil = Engine::Current().time.UnscaledNow() + _messageSeconds;
@@ -160,6 +170,12 @@ void GalleryPicker::Complete(std::string path) {
 
 void GalleryPicker::Disable() {
   if (_open) Complete({});
+}
+
+std::string GalleryPicker::Message() const {
+  if (!_message) return {};
+  const SceneObject* panel = _messagePanel ? _messagePanel.Get() : &_message->GetSceneObject();
+  return panel->IsActiveInHierarchy() ? _message->Text() : std::string();
 }
 
 void GalleryPicker::ShowMessage(const std::string& text) {

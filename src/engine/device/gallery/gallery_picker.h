@@ -37,6 +37,8 @@ class GalleryPicker final : public Component {
   /// Opens the picker on the current gallery folder, titled `title`. Showing it again while open only retitles it.
   void Show(std::string title);
   bool IsOpen() const { return _open; }
+  /// The message shown now, or an empty text.
+  std::string Message() const;
 
  private:
   void Awake() override;
@@ -67,6 +69,7 @@ class GalleryPicker final : public Component {
   float _messageSeconds = 2.5f;  // how long a message about a picture stays, unscaled
 
   std::vector<Entry> _entries;
+  SceneObject* _chosen = nullptr;  // a tile tapped before its picture was read; compared, never followed
   ScreenTaps _taps;
   CancelSource _showing;
   bool _open = false;

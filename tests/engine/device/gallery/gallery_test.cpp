@@ -46,7 +46,7 @@ TEST_F(GalleryTest, AnEmptyGallerySaysSoAndCancelCompletesWithNothing) {
   Frames();
   EXPECT_TRUE(picker->IsOpen());
   EXPECT_TRUE(Active("Picker/Message"));
-  EXPECT_EQ(gallery->Find("Picker/Message/Text")->GetComponent<engine::Label>()->Text(),
+  EXPECT_EQ(gallery->Find("Picker/Message/MessageText")->GetComponent<engine::Label>()->Text(),
             "No pictures in your gallery yet.");
   EXPECT_TRUE(gallery->Find("Picker/Viewport/Grid")->Children().empty());
   Tap("Picker/Footer/Cancel");
@@ -76,7 +76,7 @@ TEST_F(GalleryTest, PicturesThatCannotBeOpenedSayWhyAndKeepThePickerOpen) {
   Tap("Picker/Viewport/Grid/huge");
   EXPECT_TRUE(picker->IsOpen());
   EXPECT_TRUE(done.paths.empty());
-  EXPECT_EQ(gallery->Find("Picker/Message/Text")->GetComponent<engine::Label>()->Text(),
+  EXPECT_EQ(gallery->Find("Picker/Message/MessageText")->GetComponent<engine::Label>()->Text(),
             "That picture is too large to open. Pick a smaller one.");
   // The message goes by itself.
   ASSERT_TRUE(FramesUntil([&] { return !Active("Picker/Message"); }, 400));
@@ -86,6 +86,26 @@ TEST_F(GalleryTest, PicturesThatCannotBeOpenedSayWhyAndKeepThePickerOpen) {
   EXPECT_FALSE(picker->IsOpen());
   Frames();
   EXPECT_TRUE(gallery->Find("Picker/Viewport/Grid")->Children().empty());
+}
+
+TEST_F(GalleryTest, APictureTappedBeforeItIsReadIsJudgedOnceItIs) {
+  // The huge picture is tapped while the big one before it is still being read: the choice waits for its read.
+  std::string huge = engine::EncodePng(*Halves(8, 8)).substr(0, 33);
+  huge[18] = char(0xEA), huge[19] = 0x60, huge[22] = char(0xEA), huge[23] = 0x60;
+  AddToGallery("huge.png", huge);
+  const std::string big = AddPng("big.png", 600, 450);
+  std::filesystem::last_write_time(big, std::filesystem::file_time_type::clock::now() + std::chrono::hours(1));
+  Completions done;
+  picker->onCompleted.Subscribe(&done, &Completions::Take);
+  picker->Show("Select Image");
+  Frames();
+  Tap("Picker/Viewport/Grid/huge");
+  ASSERT_TRUE(FramesUntil([&] { return Active("Picker/Message"); }));
+  EXPECT_EQ(picker->Message(), "That picture is too large to open. Pick a smaller one.");
+  EXPECT_TRUE(done.paths.empty());
+  Tap("Picker/Viewport/Grid/big");
+  ASSERT_TRUE(FramesUntil([&] { return !done.paths.empty(); }));
+  EXPECT_EQ(done.paths, (std::vector<std::string>{big}));
 }
 
 TEST_F(GalleryTest, TheTouchThatOpensThePickerDoesNotChooseInIt) {
