@@ -129,6 +129,7 @@ void Image::Filled(DrawContext& c, const AtlasRegion& region, PixelRect r, glm::
 }
 
 float Image::PreferredSize(int axis) const {
+  if (_picture) return static_cast<float>(_picture->Size()[axis]);
   if (_sprite.empty() || !Engine::HasCurrent()) return 0;
   return Engine::Current().canvas().GetSprites().NaturalSize(_sprite)[axis];
 }
