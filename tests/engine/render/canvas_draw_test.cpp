@@ -4,6 +4,8 @@
 
 #include "engine/canvas/canvas_fixture.h"
 #include "engine/canvas/canvas_group.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/picture.h"
 #include "engine/device/graphics_context.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -243,6 +245,36 @@ TEST_F(CanvasDraw, APageIsUploadedAgainWhenItChanges) {
   EXPECT_GT(star.g, 150);
   EXPECT_LT(star.b, 120);
   EXPECT_EQ(At(pixels, 64, 8, 16).g, 255);
+}
+
+/// Pictures made at run time are drawn outside the atlas, and each new one shows its own pixels.
+TEST_F(CanvasDraw, APictureMadeAtRunTimeShowsAndItsSuccessorShowsItsOwnPixels) {
+  auto context = TryContext();
+  if (!context) GTEST_SKIP() << "no GL context can be made here";
+  PlainCamera({0, 0, 0, 1});
+  auto& root = PixelCanvas();
+  Image& image = Picture(Element(root, "Photo", {0, 0}, {1, 1}, {0, 0}, {0, 0}), glm::vec4(1));
+  auto solid = [](uint8_t r, uint8_t g, uint8_t b) {
+    std::vector<uint8_t> rgba;
+    for (int i = 0; i < 16; ++i) rgba.insert(rgba.end(), {r, g, b, 255});
+    return std::make_shared<engine::Picture>(4, 4, std::move(rgba));
+  };
+  Renderer renderer(engine);
+  renderer.SetScreenSize(16, 16);
+  image.SetPicture(solid(255, 0, 0));
+  Rgb c = At(Draw(renderer), 16, 8, 8);
+  EXPECT_TRUE(c.r == 255 && c.g == 0 && c.b == 0) << c.r << " " << c.g << " " << c.b;
+  for (int i = 0; i < 4; ++i) {
+    // The old picture goes first, so the new one may well take its place in memory.
+    image.SetPicture(nullptr);
+    const uint8_t g = static_cast<uint8_t>(60 * (i + 1));
+    image.SetPicture(solid(0, g, 255));
+    c = At(Draw(renderer), 16, 8, 8);
+    EXPECT_TRUE(c.r == 0 && c.g == g && c.b == 255) << i << ": " << c.r << " " << c.g << " " << c.b;
+  }
+  image.SetPicture(nullptr);
+  c = At(Draw(renderer), 16, 8, 8);
+  EXPECT_TRUE(c.r == 255 && c.g == 255 && c.b == 255) << "a plain white image again";
 }
 
 }  // namespace
