@@ -19,7 +19,11 @@ engine::Json Describe(engine::Object& o) {
     j["components"] = comps;
     return j;
   }
-  return engine::WriteFields(o, o.Type(), ctx, true);
+  engine::Json j = engine::WriteFields(o, o.Type(), ctx, true);
+  // Read accessors too (a label's text as shown, an image's picture size): what a script wants to see.
+  for (const engine::FieldInfo* f : o.Type().AllFields())
+    if (f->writeOnly) j[f->name] = f->write(o, ctx);
+  return j;
 }
 
 engine::Object* FindFirst(engine::World& world, const std::string& head) {

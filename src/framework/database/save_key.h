@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <type_traits>
 
 #include "engine/core/codec.h"
@@ -68,6 +69,10 @@ class SaveKey {
   static void SaveInteger(DatabaseManager& database, const std::string& key, int64_t value) {
     database.ProvideByQueue(key, std::to_string(value));
   }
+
+  /// Moves a damaged save file aside to `<path>.damaged` (or `.damaged.1`, ... when that is taken) and returns the
+  /// new path; empty, with the reason in `error`, when it cannot be moved.
+  static std::string MoveAside(const std::string& path, std::error_code& error);
 
   /// Deepest nesting of arrays and objects accepted before parsing; save files stay far below it.
   static constexpr int kMaxJsonDepth = 4 * engine::ReadContext::kMaxDepth;
