@@ -13,19 +13,21 @@
 #include "progression/levels/levels_manager.h"
 #include "progression/levels/weapons_manager.h"
 #include "progression/opponents/opponents_manager.h"
+#include "ui/avatar/avatar_manager.h"
 #include "ui/elements/ui_manager.h"
 
 namespace game {
 
 void FindMatchScreen::Construct(WeaponsManager& weaponsManager, LoadingManager& loadingManager,
                                 LevelsManager& levelsManager, UiManager& uiManager, OpponentsManager& opponentsManager,
-                                InventoriesManager& inventoryManager) {
+                                InventoriesManager& inventoryManager, AvatarManager& avatarManager) {
   _weaponsManager = &weaponsManager;
   _loadingManager = &loadingManager;
   _levelsManager = &levelsManager;
   _uiManager = &uiManager;
   _opponentsManager = &opponentsManager;
   _inventoryManager = &inventoryManager;
+  _avatarManager = &avatarManager;
 }
 
 void FindMatchScreen::Enable() {
@@ -42,6 +44,8 @@ engine::Async<> FindMatchScreen::Run() {
   _countdownText->SetText("");
   _timer->GetSceneObject().SetActive(false);
 
+  // The sprite shows whenever no picture is set.
+  _playerIcon->SetPicture(co_await _avatarManager->GetAvatar());
   _playerIcon->SetSprite(_defaultAvatar);
   _playerName->SetText(_opponentsManager->PlayerName());
 

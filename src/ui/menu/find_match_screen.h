@@ -9,6 +9,7 @@
 
 namespace game {
 
+class AvatarManager;
 class InventoriesManager;
 class LevelsManager;
 class LoadingManager;
@@ -22,7 +23,8 @@ class FindMatchScreen final : public AbstractScreen {
 
  public:
   void Construct(WeaponsManager& weaponsManager, LoadingManager& loadingManager, LevelsManager& levelsManager,
-                 UiManager& uiManager, OpponentsManager& opponentsManager, InventoriesManager& inventoryManager);
+                 UiManager& uiManager, OpponentsManager& opponentsManager, InventoriesManager& inventoryManager,
+                 AvatarManager& avatarManager);
 
   /// Fills the reel, makes the opponent's profile and spins the reel to it.
   engine::Async<> FindOpponent();
@@ -58,6 +60,7 @@ class FindMatchScreen final : public AbstractScreen {
   LevelsManager* _levelsManager = nullptr;
   OpponentsManager* _opponentsManager = nullptr;
   InventoriesManager* _inventoryManager = nullptr;
+  AvatarManager* _avatarManager = nullptr;
 };
 
 }  // namespace game

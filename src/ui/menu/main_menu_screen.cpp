@@ -11,16 +11,19 @@
 #include "progression/levels/levels_manager.h"
 #include "progression/levels/weapons_manager.h"
 #include "progression/opponents/opponents_manager.h"
+#include "ui/avatar/avatar_manager.h"
 #include "ui/elements/ui_manager.h"
 #include "ui/elements/ui_names.h"
 #include "ui/menu/find_match_screen.h"
 
 namespace game {
 
-void MainMenuScreen::Construct(LevelsManager& levelsManager, LoadingManager& loadingManager, UiManager& uiManager,
-                               WeaponsManager& weaponsManager, OpponentsManager& opponentsManager) {
+void MainMenuScreen::Construct(LevelsManager& levelsManager, LoadingManager& loadingManager,
+                               AvatarManager& avatarManager, UiManager& uiManager, WeaponsManager& weaponsManager,
+                               OpponentsManager& opponentsManager) {
   _levelsManager = &levelsManager;
   _loadingManager = &loadingManager;
+  _avatarManager = &avatarManager;
   _uiManager = &uiManager;
   _weaponsManager = &weaponsManager;
   _opponentsManager = &opponentsManager;
@@ -34,9 +37,11 @@ void MainMenuScreen::Enable() {
   _shotgun->OnButtonClick.Subscribe(this, &MainMenuScreen::ShotgunOnOnButtonClick);
   _minigun->OnButtonClick.Subscribe(this, &MainMenuScreen::MinigunOnOnButtonClick);
   _tutorialButton->OnButtonClick.Subscribe(this, &MainMenuScreen::OnTutorialClickHandler);
+  _avatarButton->OnButtonClick.Subscribe(this, &MainMenuScreen::OnAvatarButtonHandler);
+  _avatarManager->OnAvatarChanged.Subscribe(this, &MainMenuScreen::HandleAvatarChangedHandler);
   // Bound once for each life of the screen, however often the panel opens, so one tap unlocks once.
   _unlockCloseButton->OnButtonClick.Subscribe(this, &MainMenuScreen::UnlockTapToContinueHandler);
-  UpdateProgressBar();
+  ShowAvatarAndProgress();
 }
 
 void MainMenuScreen::Disable() {
@@ -46,8 +51,30 @@ void MainMenuScreen::Disable() {
   if (Button* b = _shotgun.Get()) b->OnButtonClick.Unsubscribe(this, &MainMenuScreen::ShotgunOnOnButtonClick);
   if (Button* b = _minigun.Get()) b->OnButtonClick.Unsubscribe(this, &MainMenuScreen::MinigunOnOnButtonClick);
   if (Button* b = _tutorialButton.Get()) b->OnButtonClick.Unsubscribe(this, &MainMenuScreen::OnTutorialClickHandler);
+  if (Button* b = _avatarButton.Get()) b->OnButtonClick.Unsubscribe(this, &MainMenuScreen::OnAvatarButtonHandler);
+  if (_avatarManager) _avatarManager->OnAvatarChanged.Unsubscribe(this, &MainMenuScreen::HandleAvatarChangedHandler);
   if (Button* b = _unlockCloseButton.Get())
     b->OnButtonClick.Unsubscribe(this, &MainMenuScreen::UnlockTapToContinueHandler);
+}
+
+engine::Async<> MainMenuScreen::ShowAvatarAndProgress() {
+  if (std::shared_ptr<const engine::Picture> avatar = co_await _avatarManager->GetAvatar())
+    _avatarImage->SetPicture(std::move(avatar));
+  UpdateProgressBar();
+}
+
+engine::Async<> MainMenuScreen::ShowAvatar() { _avatarImage->SetPicture(co_await _avatarManager->GetAvatar()); }
+
+void MainMenuScreen::OnAvatarButtonHandler(Button* button) {
+  if (_clickPaused) return;
+  _clickPaused = true;
+  _avatarManager->SelectAvatar();
+  WaitClickPause();
+}
+
+engine::Async<> MainMenuScreen::WaitClickPause() {
+  co_await engine::Delay(_clickPauseDuration, engine::TimeKind::Unscaled);
+  _clickPaused = false;
 }
 
 engine::Async<> MainMenuScreen::UpdateProgressBar() {
@@ -159,11 +186,12 @@ engine::Async<> MainMenuScreen::ReplayTutorial() {
 
 }  // namespace game
 
-DESCRIBE(game::MainMenuScreen, game::AbstractScreen, NAMESPACE("Implementations.UI"), EDITOR_FIELD(_playButton),
-         EDITOR_FIELD(_tutorialButton), EDITOR_FIELD(_progressBarFill), EDITOR_FIELD(_progressBarWeapon),
-         EDITOR_FIELD(_weaponGlow), EDITOR_FIELD(_progressBarText), EDITOR_FIELD(_unlockPanel), EDITOR_FIELD(_newLabel),
-         EDITOR_FIELD(_unlockGlow), EDITOR_FIELD(_unlockWeapon), EDITOR_FIELD(_unlockImage), EDITOR_FIELD(_unlockName),
+DESCRIBE(game::MainMenuScreen, game::AbstractScreen, NAMESPACE("Implementations.UI"), EDITOR_FIELD(_avatarButton),
+         EDITOR_FIELD(_avatarImage), EDITOR_FIELD(_playButton), EDITOR_FIELD(_tutorialButton),
+         EDITOR_FIELD(_progressBarFill), EDITOR_FIELD(_progressBarWeapon), EDITOR_FIELD(_weaponGlow),
+         EDITOR_FIELD(_progressBarText), EDITOR_FIELD(_unlockPanel), EDITOR_FIELD(_newLabel), EDITOR_FIELD(_unlockGlow),
+         EDITOR_FIELD(_unlockWeapon), EDITOR_FIELD(_unlockImage), EDITOR_FIELD(_unlockName),
          EDITOR_FIELD(_unlockTapToContinue), EDITOR_FIELD(_unlockCloseButton), EDITOR_FIELD(_selectModeObj),
          EDITOR_FIELD(_pistol), EDITOR_FIELD(_shotgun), EDITOR_FIELD(_minigun), EDITOR_FIELD(_newLabelDelay),
          EDITOR_FIELD(_glowDelay), EDITOR_FIELD(_nameDelay), EDITOR_FIELD(_buttonDelay),
-         EDITOR_FIELD(_animationDuration), INJECT(Construct));
+         EDITOR_FIELD(_animationDuration), EDITOR_FIELD(_clickPauseDuration), INJECT(Construct));

@@ -9,6 +9,7 @@
 
 namespace game {
 
+class AvatarManager;
 class LevelsManager;
 class LoadingManager;
 class OpponentsManager;
@@ -21,8 +22,8 @@ class MainMenuScreen final : public AbstractScreen {
   DESCRIBED(MainMenuScreen);
 
  public:
-  void Construct(LevelsManager& levelsManager, LoadingManager& loadingManager, UiManager& uiManager,
-                 WeaponsManager& weaponsManager, OpponentsManager& opponentsManager);
+  void Construct(LevelsManager& levelsManager, LoadingManager& loadingManager, AvatarManager& avatarManager,
+                 UiManager& uiManager, WeaponsManager& weaponsManager, OpponentsManager& opponentsManager);
 
   // Click handlers; each starts its work and returns.
   void PlayButtonOnOnButtonClick(Button* button) { Play(); }
@@ -30,6 +31,9 @@ class MainMenuScreen final : public AbstractScreen {
   void ShotgunOnOnButtonClick(Button* button) { StartWithWeapon(WeaponId::Shotgun); }
   void MinigunOnOnButtonClick(Button* button) { StartWithWeapon(WeaponId::Minigun); }
   void OnTutorialClickHandler(Button* button) { ReplayTutorial(); }
+  /// Opens the picture choice, at most once per pause of the button.
+  void OnAvatarButtonHandler(Button* button);
+  void HandleAvatarChangedHandler() { ShowAvatar(); }
   /// Closes the unlock panel and unlocks the weapon that waits at the current win count, if one still does.
   void UnlockTapToContinueHandler(Button* button);
 
@@ -47,6 +51,11 @@ class MainMenuScreen final : public AbstractScreen {
   /// Starts the current level at once with the weapon; no opponent profile is made on this road.
   engine::Async<> StartWithWeapon(WeaponId weaponId);
   engine::Async<> ReplayTutorial();
+  /// Puts the stored avatar into the avatar image, also when there is none.
+  engine::Async<> ShowAvatar();
+  /// The stored avatar when there is one (without one the image keeps what it shows), then the progress bar.
+  engine::Async<> ShowAvatarAndProgress();
+  engine::Async<> WaitClickPause();
   void SetUnlockInitialState();
   engine::Async<> AnimateNewLabel();
   engine::Async<> AnimateWeaponWithGlow();
@@ -55,6 +64,8 @@ class MainMenuScreen final : public AbstractScreen {
   /// Grows a part from the scale it has to full size.
   engine::Tween Grow(engine::Transform& part) const;
 
+  engine::Ref<Button> _avatarButton;
+  engine::Ref<engine::Image> _avatarImage;
   engine::Ref<Button> _playButton;
   engine::Ref<Button> _tutorialButton;
   engine::Ref<engine::Image> _progressBarFill;  // its parent is the whole bar
@@ -82,9 +93,12 @@ class MainMenuScreen final : public AbstractScreen {
   float _nameDelay = 0.3f;
   float _buttonDelay = 1;
   float _animationDuration = 0.6f;
+  float _clickPauseDuration = 1;  // seconds of unscaled time the avatar button stays locked after a tap
+  bool _clickPaused = false;
 
   LevelsManager* _levelsManager = nullptr;
   LoadingManager* _loadingManager = nullptr;
+  AvatarManager* _avatarManager = nullptr;
   WeaponsManager* _weaponsManager = nullptr;
   OpponentsManager* _opponentsManager = nullptr;
 };
