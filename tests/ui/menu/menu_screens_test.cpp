@@ -106,7 +106,7 @@ TEST_F(MenuScreensTest, AWeaponWaitingAtTheWinCountIsUnlockedOnceByOneTapAfterAR
   EXPECT_FLOAT_EQ(Picture(*menu, "UnlockBar/Bar/Fill").FillAmount(), 1);
   EXPECT_TRUE(Part(*menu, "UnlockBar/Glow").IsActiveSelf());
   EXPECT_EQ(Picture(*menu, "UnlockPanel/Weapon").Sprite(), Sprite(Minigun));
-  EXPECT_EQ(Text(*menu, "UnlockPanel/Name"), "Minigun");
+  EXPECT_EQ(Text(*menu, "UnlockPanel/UnlockName"), "Minigun");
 
   // Hidden while the panel is open, the screen opens it again on its next show.
   Run(5);
