@@ -204,6 +204,24 @@ TEST_F(MenuScreensTest, TwoTapsOnTheAvatarWithinThePauseOpenThePictureChoiceOnce
   EXPECT_TRUE(picker->IsOpen());
 }
 
+TEST_F(MenuScreensTest, APlayersNameIsShownAsTypedNeverAsTags) {
+  const std::string name = "<b>Zed</b>";
+  Get<OpponentsManager>().SetPlayerName(name);
+  MainMenuScreen* menu = Show<MainMenuScreen>();
+  ASSERT_NE(menu, nullptr);
+  Frames(2);
+  const auto& nickname = *Part(*menu, "Profile/Nickname/NicknameText").GetComponent<engine::Label>();
+  EXPECT_EQ(nickname.Text(), name);
+  EXPECT_EQ(nickname.CharacterCount(), static_cast<int>(name.size())) << "every character is drawn, tags too";
+  Click(*menu, "PlayButton");
+  Frames(3);
+  FindMatchScreen* screen = Get<UiManager>().GetUiElement<FindMatchScreen>();
+  ASSERT_NE(screen, nullptr);
+  const auto& shown = *Part(*screen, "Versus/PlayerSide/PlayerName").GetComponent<engine::Label>();
+  EXPECT_EQ(shown.Text(), name);
+  EXPECT_EQ(shown.CharacterCount(), static_cast<int>(name.size()));
+}
+
 TEST_F(MenuScreensTest, FindMatchSpinsToAnOpponentNearThePlayersStarsThenCountsDownAndLoads) {
   Get<InventoriesManager>().AddItem("stars", 1500);
   FindMatchScreen* screen = Show<FindMatchScreen>();
