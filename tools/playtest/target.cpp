@@ -60,9 +60,18 @@ Target FindTarget(engine::Engine& engine, const std::string& text) {
   if (parts.empty()) return t;
   engine::Object* object = FindFirst(engine.world(), parts[0]);
   if (!object) return t;
+  size_t first = 1;
+  // An object's name followed by one of its component classes stands for that component: "Score.Label.Text".
+  if (auto* so = dynamic_cast<engine::SceneObject*>(object); so && parts.size() > 1)
+    for (auto& c : so->Components())
+      if (c->Type().Name() == parts[1]) {
+        object = c.get();
+        first = 2;
+        break;
+      }
   engine::Json value = Describe(*object);
   // Fields by name; list elements by number.
-  for (size_t i = 1; i < parts.size(); ++i) {
+  for (size_t i = first; i < parts.size(); ++i) {
     engine::Json next;
     if (value.is_object() && value.contains(parts[i])) {
       next = value[parts[i]];
