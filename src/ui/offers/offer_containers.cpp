@@ -111,14 +111,12 @@ void CaseShopButtonContainer::HandleButtonClick() {
 }
 
 engine::Async<> CaseShopButtonContainer::ExecuteOffer(engine::Ref<OfferData> offerData) {
-  struct Running {
-    bool& flag;
-    explicit Running(bool& f) : flag(f) { flag = true; }
-    ~Running() { flag = false; }
-  } running(_isExecuting);
+  const ScopedFlag running(_isExecuting);
   if (_uiManager->ContainsUiElement<OpenCaseScreen>()) co_return;
   if (!co_await _offersManager->TryExecute(offerData.Get())) co_return;
-  // The status of the offer bought, which may be the alternative.
+  // The status of the offer bought, which may be the alternative. Only a case reports one: the other handlers
+  // refuse to.
+  if (!offerData || !std::dynamic_pointer_cast<CaseReward>(offerData->Reward())) co_return;
   auto status = std::dynamic_pointer_cast<CaseRewardStatus>(_offersManager->GetRewardStatus(*offerData));
   if (!status) co_return;
   OpenCaseScreen* screen = co_await _uiManager->ShowUiElement<OpenCaseScreen>(UiNames::CaseOpeningLayer);

@@ -12,6 +12,18 @@ class InventoriesManager;
 class OfferData;
 class OffersManager;
 
+/// Sets a flag for as long as it lives: a purchase or a fetch under way, however its coroutine ends.
+class ScopedFlag {
+ public:
+  explicit ScopedFlag(bool& flag) : _flag(flag) { _flag = true; }
+  ~ScopedFlag() { _flag = false; }
+  ScopedFlag(const ScopedFlag&) = delete;
+  ScopedFlag& operator=(const ScopedFlag&) = delete;
+
+ private:
+  bool& _flag;
+};
+
 /// Shows one offer: its child views get the offer, the price view its price and the reward view its reward. Takes
 /// nothing but offers.
 class AbstractOfferContainer : public BaseDataContainer {
