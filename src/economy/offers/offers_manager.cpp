@@ -27,11 +27,22 @@ engine::Async<bool> OffersManager::TryExecute(OfferData* offer) {
   const engine::Ref<OfferData> held(offer);
   const std::string id = offer->Id().value_or("");
   if (CheckExecution(id)) co_return false;
+  const bool once = offer->GetOfferType() == OfferType::NonConsumable;
+  // A one-time offer runs once at a time: a second execution while the first pays or grants would do both again.
+  if (once && !_executing.insert(id).second) co_return false;
+  struct Done {
+    std::set<std::string>* executing;
+    std::string id;
+    ~Done() {
+      if (executing) executing->erase(id);
+    }
+  } done{once ? &_executing : nullptr, id};
   if (offer->Price() && !co_await TryPurchase(offer->Price())) co_return false;
   if (!co_await TryReceive(held->Reward())) co_return false;
-  if (held->GetOfferType() == OfferType::NonConsumable) {
-    // An overlapping execution may have stored the id already; its entry stays.
+  if (once) {
     if (!_offers.ContainsKey(id)) _offers.Emplace(id, std::make_shared<Offer>(id, true));
+    // The payment and the goods wait in delayed writes: they land before the record that uses the offer up.
+    _databaseManager->ProvideQueuedImmediatly();
     ProvideOffersToDatabase();
   }
   OnOfferExecuted.Raise(held.Get());

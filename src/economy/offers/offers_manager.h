@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <set>
 #include <string>
 
 #include "economy/offers/offer_data.h"
@@ -67,6 +68,7 @@ class OffersManager final : public engine::Object, public engine::IInitializable
   RewardsManager* _rewardsManager = nullptr;
   DatabaseManager* _databaseManager = nullptr;
   ExecutedOffers _offers;
+  std::set<std::string> _executing;  // one-time offers whose execution is under way
   bool _isInitialized = false;
 };
 

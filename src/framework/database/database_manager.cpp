@@ -100,8 +100,10 @@ engine::Async<> DatabaseManager::RunCycle(std::string key) {
   }
 }
 
-void DatabaseManager::HandleAfterPauseOrQuit() {
-  // The engine waits for these writes right after this handler; the waiting cycles find their keys gone.
+void DatabaseManager::HandleAfterPauseOrQuit() { ProvideQueuedImmediatly(); }
+
+void DatabaseManager::ProvideQueuedImmediatly() {
+  // The waiting cycles find their keys gone.
   auto queued = std::move(_provideQueue);
   _provideQueue.clear();
   for (auto& [key, text] : queued) ProvideLogged(key, std::move(text));

@@ -33,6 +33,8 @@ class DatabaseManager final : public engine::Object {
   void ProvideByQueue(const std::string& key, std::string data);
   /// Starts writing `data` at once; a delayed write of the key still waiting then writes nothing.
   void ProvideImmediatly(const std::string& key, std::string data);
+  /// Starts writing every delayed text at once, in key order; the engine waits for them on pause and quit.
+  void ProvideQueuedImmediatly();
   /// The write itself: replaces the key's file whole. Throws on failure, leaving the old file.
   static engine::Async<> Provide(std::string key, std::string data);
 

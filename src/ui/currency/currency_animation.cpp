@@ -87,8 +87,6 @@ void CurrencyAnimation::Initialize(std::string sprite, int32_t amount, engine::R
   PopUpAnimation(_popUp.Token());
   if (amount <= 0 || !_currencyImageTemplate) return;
   const int32_t count = std::min(amount, MaxIcons);
-  engine::Rect* own = GetSceneObject().GetComponent<engine::Rect>();
-  const float spread = 0.25f * (own ? own->Size().x : 0.0f);
   auto& random = engine::Engine::Current().random;
   for (int32_t i = 0; i < count; ++i) {
     auto* image = dynamic_cast<CurrencyImage*>(
@@ -96,8 +94,8 @@ void CurrencyAnimation::Initialize(std::string sprite, int32_t amount, engine::R
     if (!image) continue;
     image->GetSceneObject().SetActive(true);
     image->Initialize(sprite, targetScreen);
-    const float x = random.Range(-spread, spread);
-    const float y = random.Range(-spread, spread);
+    const float x = random.Range(-0.25f, 0.25f);
+    const float y = random.Range(-0.25f, 0.25f);
     _offsets.emplace_back(x, y);
     _currencyImagesList.emplace_back(image);
   }
@@ -109,8 +107,10 @@ void CurrencyAnimation::PlaceIcons() {
   glm::vec2 start(0);
   if (own && _hasStart)
     if (auto local = own->ScreenToLocal(_startScreen)) start = *local;
+  // The offsets are fractions of the burst's width, known once it has been laid out.
+  const float width = own ? own->Size().x : 0.0f;
   for (size_t i = 0; i < _currencyImagesList.size(); ++i)
-    if (CurrencyImage* image = _currencyImagesList[i].Get()) image->PlaceAt(start + _offsets[i]);
+    if (CurrencyImage* image = _currencyImagesList[i].Get()) image->PlaceAt(start + _offsets[i] * width);
 }
 
 engine::Async<> CurrencyAnimation::PopUpAnimation(engine::CancelToken token) {

@@ -72,7 +72,7 @@ class CurrencyAnimation final : public engine::Component, public IAssetInstance 
   engine::Ref<engine::CanvasGroup> _alphaGroup;
   engine::Curve _animationCurve;  // pop-up progress 0..1 to the icons' scale
   std::vector<engine::Ref<CurrencyImage>> _currencyImagesList;
-  std::vector<glm::vec2> _offsets;  // each icon's random offset from the start, reference pixels
+  std::vector<glm::vec2> _offsets;  // each icon's random offset from the start, in burst widths
   glm::vec2 _startScreen{0};
   bool _hasStart = false;
   int32_t _moveCompleteCount = 0;

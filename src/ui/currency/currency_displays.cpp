@@ -8,7 +8,7 @@
 #include "ui/currency/currency_animations_controller.h"
 
 DESCRIBE(game::ItemAmountDisplay, game::UiElement, NAMESPACE("Implementations.UI"), EDITOR_FIELD(_itemId),
-         EDITOR_FIELD(_inventoryId), EDITOR_FIELD(_amountText), INJECT(Construct));
+         EDITOR_FIELD(_inventoryId), EDITOR_FIELD(_amountText), FIELD(_amount), INJECT(Construct));
 DESCRIBE(game::VictoriesDisplay, game::UiElement, NAMESPACE("Implementations.UI"), EDITOR_FIELD(_amountText),
          INJECT(Construct));
 
@@ -73,7 +73,8 @@ void ItemAmountDisplay::OnChanged(std::string inventoryId, std::string itemId, i
 
 void ItemAmountDisplay::UpdateState() {
   std::shared_ptr<Item> item = _inventoriesManager->GetItem(_inventoryId, _itemId);
-  if (_amountText) _amountText->SetText(ExtensionMethods::ShortenToK(static_cast<float>(item ? item->Amount() : 0)));
+  _amount = item ? item->Amount() : 0;
+  if (_amountText) _amountText->SetText(ExtensionMethods::ShortenToK(static_cast<float>(_amount)));
 }
 
 void VictoriesDisplay::Construct(LevelsManager& levelsManager) {

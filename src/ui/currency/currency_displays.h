@@ -18,6 +18,8 @@ class ItemAmountDisplay final : public UiElement {
  public:
   void Construct(InventoriesManager& inventoriesManager, DataManager& dataManager);
   void UpdateState();
+  /// The amount shown.
+  int32_t Amount() const { return _amount; }
 
  protected:
   void Enable() override;
@@ -39,6 +41,7 @@ class ItemAmountDisplay final : public UiElement {
   engine::Ref<DataManager> _dataManager;
   bool _constructed = false;
   bool _subscribed = false;
+  int32_t _amount = 0;  // shown; a field, so that tools can read it
   engine::Ref<CurrencyAnimationsController> _currencyAnimationsController;
 };
 

@@ -2,6 +2,7 @@
 
 #include "economy/economy_fixture.h"
 #include "economy/offers/offers_manager.h"
+#include "economy/rewards/reward_handlers.h"
 
 namespace game::testing {
 namespace {
@@ -15,6 +16,27 @@ std::string OfferJson(const std::string& id, int type, const std::string& price,
 
 constexpr const char* kThirtyStars = R"({"$type": "ItemPrice", "_itemId": "stars", "_amount": 30})";
 constexpr const char* kOneGem = R"({"$type": "ItemReward", "_itemId": "gems", "_amount": 1})";
+
+/// Grants item rewards a frame late, as a handler that waits for something would.
+class SlowItemRewardHandler final : public RewardHandler<ItemReward> {
+  DESCRIBED(SlowItemRewardHandler);
+
+ public:
+  void Construct(InventoriesManager& inventoriesManager) { _inventories = &inventoriesManager; }
+  void Initialize() override {}
+  std::shared_ptr<IRewardStatus> GetRewardStatus(std::shared_ptr<IReward>) override { return nullptr; }
+  engine::Async<bool> CanReceive(std::shared_ptr<IReward>) override { return engine::Async<bool>::FromResult(true); }
+  engine::Async<bool> TryReceive(std::shared_ptr<IReward> reward) override { return Grant(std::move(reward)); }
+
+ private:
+  engine::Async<bool> Grant(std::shared_ptr<IReward> reward) {
+    co_await engine::NextFrame();
+    auto* item = dynamic_cast<ItemReward*>(reward.get());
+    _inventories->AddItem(item->ItemId(), item->Amount());
+    co_return true;
+  }
+  InventoriesManager* _inventories = nullptr;
+};
 
 class OffersTest : public EconomyTest {
  protected:
@@ -146,5 +168,37 @@ TEST_F(OffersTest, GatewayRaisesItsEvents) {
   EXPECT_EQ(Gems(), 1);
 }
 
+TEST_F(OffersTest, OverlappingExecutionsOfAOneTimeOfferPayAndGrantOnceAndSaveTheGoodsWithTheRecord) {
+  Start(R"([{"$type": "SlowItemRewardHandler"}])");
+  Settle();
+  auto first = offers().TryExecute(offers().GetOfferData("once"));
+  auto second = offers().TryExecute(offers().GetOfferData("once"));
+  ASSERT_TRUE(second.IsDone());
+  EXPECT_FALSE(second.Result());
+  ASSERT_FALSE(first.IsDone());
+  engine.Frame(1.0 / 60);
+  ASSERT_TRUE(first.IsDone());
+  EXPECT_TRUE(first.Result());
+  EXPECT_EQ(Stars(), 70);
+  EXPECT_EQ(Gems(), 1);
+
+  // Within the frame of the grant, before the inventories' delay: the offer's record and the goods are both on disk.
+  engine.files().Flush();
+  ASSERT_TRUE(File("Offers.database"));
+  auto inventories = File("Inventories.database");
+  ASSERT_TRUE(inventories);
+  EXPECT_NE(inventories->find("gems"), std::string::npos);
+
+  // Once it is over, a one-time offer is refused as executed; a repeatable one may overlap.
+  EXPECT_FALSE(Run(offers().TryExecute(offers().GetOfferData("once"))));
+  auto again = offers().TryExecute(offers().GetOfferData("again"));
+  auto more = offers().TryExecute(offers().GetOfferData("again"));
+  engine.Frame(1.0 / 60);
+  EXPECT_TRUE(again.Result() && more.Result());
+  EXPECT_EQ(Gems(), 3);
+}
+
 }  // namespace
 }  // namespace game::testing
+
+DESCRIBE(game::testing::SlowItemRewardHandler, game::IRewardHandler, INJECT(Construct));

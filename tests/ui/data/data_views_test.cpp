@@ -86,7 +86,7 @@ TEST_F(DataViewsTest, ComplexRewardShowsOnePartPerChildAndHidesTheRest) {
   auto& rewards = Make<game::ComplexRewardContainer>("Rewards");
   std::vector<ProbeView*> children;
   for (int i = 0; i < 3; ++i) {
-    children.push_back(&Make<ProbeView>("Part " + std::to_string(i)));
+    children.push_back(&Make<ProbeView>("Child " + std::to_string(i)));
     rewards.Views().emplace_back(children.back());
   }
   auto part = [](int amount) { return std::make_shared<game::ItemReward>("stars", amount); };
