@@ -19,14 +19,16 @@ class BootedGame : public EngineTest {
  protected:
   BootedGame() : EngineTest(GameContent()) {}
   void SetUp() override {
-    // The menu's quiet scene in place of the first run's tutorial, whose own match would run beside the test's.
+    // A quiet scene in place of the first run's tutorial, whose own match would run beside the test's.
     engine.Local<LaunchRequest>() = {};
-    engine.Local<LaunchRequest>().scene = "scenes/menu";
+    engine.Local<LaunchRequest>().scene = LaunchScene();
     engine.catalogue().LoadScene("scenes/first", false);
     for (int i = 0; i < 30 && !world().injector; ++i) Frames();
     ASSERT_NE(world().injector, nullptr);
     Frames(2);
   }
+  /// The scene loaded once the scope is built: the menu's, unless a test needs the screens to itself.
+  virtual std::string LaunchScene() const { return "scenes/menu"; }
   engine::Resolver& resolver() { return *world().injector; }
   template <typename T>
   T& Get() {

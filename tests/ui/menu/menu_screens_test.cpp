@@ -29,6 +29,8 @@ using enum WeaponId;
 /// The menu screens of the shipped content over the booted game (a first run: level 1, the pistol alone).
 class MenuScreensTest : public BootedGame {
  protected:
+  /// A scene without screens, so each test shows the menu itself.
+  std::string LaunchScene() const override { return "scenes/render_sample"; }
   /// Once the boot's own loads are over.
   void SetUp() override {
     BootedGame::SetUp();
