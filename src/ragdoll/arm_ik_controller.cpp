@@ -19,7 +19,19 @@ DESCRIBE(game::ArmIKController, engine::Component, EDITOR_FIELD(_shoulder), EDIT
 namespace game {
 namespace {
 constexpr glm::vec3 kUp{0, 1, 0};
+
+/// The colliders on `object` and on its children, down to the children that are limbs of their own: the hips'
+/// children hold the whole body, and the arm must not count itself as torso.
+void CollectTorsoColliders(engine::SceneObject& object, const std::vector<engine::Ref<engine::Rigidbody>>& limbs,
+                           std::vector<engine::Ref<engine::Collider>>& out) {
+  for (auto* c : object.GetComponents<engine::Collider>()) out.emplace_back(c);
+  for (auto& child : object.Children()) {
+    auto* body = child->GetComponent<engine::Rigidbody>();
+    const bool limb = body && std::any_of(limbs.begin(), limbs.end(), [&](const auto& b) { return b.Get() == body; });
+    if (!limb) CollectTorsoColliders(*child, limbs, out);
+  }
 }
+}  // namespace
 
 void ArmIKController::Initialize(AnimationFollowSetup& setup) {
   _setup = &setup;
@@ -31,9 +43,7 @@ void ArmIKController::Initialize(AnimationFollowSetup& setup) {
     if (!bodies[i]) continue;
     const LimbType type = types[i];
     if (type != LimbType::Hips && type != LimbType::Spine && type != LimbType::Head) continue;
-    std::vector<engine::Collider*> colliders;
-    bodies[i]->GetSceneObject().GetComponentsInChildren(colliders, true);
-    for (auto* c : colliders) _torsoColliders.emplace_back(c);
+    CollectTorsoColliders(bodies[i]->GetSceneObject(), bodies, _torsoColliders);
     if (type != LimbType::Head) _rotationTargetRigidbodies.push_back(bodies[i]);
   }
   if (Unit* unit = setup.GetUnit())

@@ -4,6 +4,7 @@
 #include "arena_fixture.h"
 #include "engine/physics/collider.h"
 #include "framework/attributes/attributable_instance.h"
+#include "ragdoll/arm_ik_controller.h"
 #include "ragdoll/ground_checker.h"
 #include "ragdoll/hit_system_controller.h"
 #include "ragdoll/non_physics_bones_controller.h"
@@ -103,9 +104,11 @@ TEST_F(RagdollLifecycle, OfTwoRecoveriesThatWaitedForTheGroundOnlyTheLaterStaysA
   for (int i = 0; i < 300 && !recovery.IsRecovering(); ++i) Frames();
   ASSERT_TRUE(recovery.IsRecovering());
   recovery.StopCurrentRecovery();
+  EXPECT_FALSE(recovery.IsRecovering());
   blue->SetBlendWeight(0.01f);
-  Seconds(1);
-  EXPECT_FLOAT_EQ(blue->BlendWeight(), 0.01f);  // nothing goes on raising it
+  // Nothing goes on raising it (until the ground handlers start a recovery of their own on the sagging body).
+  Seconds(0.5f);
+  EXPECT_FLOAT_EQ(blue->BlendWeight(), 0.01f);
 }
 
 TEST_F(RagdollLifecycle, WithoutAnOpponentAHitKeepsItsOwnDirection) {
@@ -117,6 +120,23 @@ TEST_F(RagdollLifecycle, WithoutAnOpponentAHitKeepsItsOwnDirection) {
   hits.Hit({0, 0, -20}, at);
   EXPECT_NEAR(hits.LastHitForce().z, -20, 1e-4f);
   EXPECT_NEAR(glm::length(hits.LastHitForce()), 20, 1e-4f);
+}
+
+// The aiming arm pushes only the torso: the hips' children hold the whole body, but the arms and legs are limbs of
+// their own. What rides on the head (cap, headphones) counts as torso.
+TEST_F(RagdollLifecycle, TheTorsoOfTheAimingArmIsTheHipsSpineAndHeadAlone) {
+  auto& ik = *Rig().GetArmIKController();
+  std::vector<std::string> owners;
+  for (const auto& collider : ik.TorsoColliders()) {
+    engine::SceneObject* o = &collider->GetSceneObject();
+    while (!o->GetComponent<engine::Rigidbody>() || o->Name() == "Cap" || o->Name() == "Headphones") o = o->Parent();
+    owners.push_back(o->Name());
+  }
+  std::sort(owners.begin(), owners.end());
+  owners.erase(std::unique(owners.begin(), owners.end()), owners.end());
+  EXPECT_EQ(owners, (std::vector<std::string>{"rig:Head", "rig:Hips", "rig:Spine"}));
+  EXPECT_TRUE(std::any_of(ik.TorsoColliders().begin(), ik.TorsoColliders().end(),
+                          [](const auto& c) { return c->GetSceneObject().Name() == "Cap"; }));
 }
 
 class RecoilTest : public RagdollLifecycle {
@@ -146,6 +166,21 @@ TEST_F(RecoilTest, OnlyTheCurrentRecoilEndsTheRecoilingState) {
   EXPECT_TRUE(recoil->IsRecoiling());
   Seconds(2);
   EXPECT_FALSE(recoil->IsRecoiling());
+}
+
+// With no opponent the body is pushed straight back from where it faces.
+TEST_F(RecoilTest, WithoutAnOpponentTheShotPushesStraightBack) {
+  Rig().GetUnit()->GetAttribute<VariablesTag, TargetTransformAttribute>()->SetValue({});
+  ASSERT_EQ(Rig().EnemyTransform(), nullptr);
+  data->_bodyRecoilForce = 30;
+  const glm::vec3 back = -Rig().Slave()->Forward();
+  const glm::vec3 start = Rig().SlaveRigidbodies()[0]->Position();
+  recoil->ApplyRecoil(device);
+  Seconds(0.3f);
+  glm::vec3 moved = Rig().SlaveRigidbodies()[0]->Position() - start;
+  moved.y = 0;
+  EXPECT_GT(glm::dot(moved, back), 0.02f);
+  EXPECT_GT(glm::dot(glm::normalize(moved), back), 0.9f);
 }
 
 TEST_F(RecoilTest, ALongPushLetsTheWeightRiseSteadily) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "arena_fixture.h"
@@ -88,8 +89,14 @@ class ReactionTest : public ArenaTest {
   void RunTrials(int perKind) {
     for (Reaction reaction : {Reaction::LimbHit, Reaction::Fall, Reaction::LegSweep, Reaction::Jump})
       for (int i = 0; i < perKind; ++i) {
+        const Health before = health;
+        health = Health{};
         const float seconds = Trial(reaction);
-        std::printf("reaction %d trial %d: standing after %.2f s\n", int(reaction), i, seconds);
+        std::printf("reaction %d trial %d: standing after %.2f s, lowest body centre %.3f m, widest joint %.1f mm\n",
+                    int(reaction), i, seconds, health.lowest, health.widestJoint * 1000);
+        health.nan |= before.nan;
+        health.lowest = std::min(health.lowest, before.lowest);
+        health.widestJoint = std::max(health.widestJoint, before.widestJoint);
         EXPECT_LT(seconds, 12) << int(reaction) << " trial " << i;
         Seconds(1);
       }
@@ -124,6 +131,36 @@ TEST_F(ReactionTest, DeathEndsAtRestWithTheMasterOnTheHips) {
   EXPECT_LT(glm::distance(setup.Master()->Position(), setup.SlaveRigidbodies()[0]->Position()), 1e-3f);
   EXPECT_TRUE(blue->IsDead());
   for (auto& [limb, weight] : setup.GetLimbWeightController()->LimbBlendWeights()) EXPECT_EQ(weight, 0) << limb;
+}
+
+// Forty deaths, each in a fresh arena with its own seed, after a hit on a random limb: every body comes to rest on
+// the floor with its joints whole (run by hand, with --gtest_also_run_disabled_tests).
+TEST_F(ReactionTest, DISABLED_ManySeededDeaths) {
+  const LimbType limbs[] = {LimbType::Hips,         LimbType::Spine,   LimbType::Head,      LimbType::LeftArm,
+                            LimbType::RightForeArm, LimbType::LeftLeg, LimbType::RightUpLeg};
+  for (int i = 0; i < 40; ++i) {
+    engine.random.Seed(uint64_t(i) + 1);
+    LoadArena(90);
+    health = Health{};
+    HitLimb(*blue, limbs[engine.random.Range(0, int(std::size(limbs)))], engine.random.Range(20, 40));
+    Frames(2);
+    blue->Kill();
+    float restAfter = -1;
+    for (int frame = 0; frame < 10 * 60 && restAfter < 0; ++frame) {
+      Frames();
+      Watch(*blue);
+      const auto& bodies = blue->Setup()->SlaveRigidbodies();
+      if (frame > 30 &&
+          std::all_of(bodies.begin(), bodies.end(), [](const auto& b) { return glm::length(b->Velocity()) < 0.05f; }))
+        restAfter = frame / 60.0f;
+    }
+    std::printf("death trial %d: at rest after %.2f s, lowest body centre %.3f m, widest joint %.1f mm\n", i, restAfter,
+                health.lowest, health.widestJoint * 1000);
+    EXPECT_GE(restAfter, 0) << "trial " << i;
+    EXPECT_FALSE(health.nan) << "trial " << i;
+    EXPECT_GT(health.lowest, 0.0f) << "trial " << i;
+    EXPECT_LT(health.widestJoint, 0.06f) << "trial " << i;
+  }
 }
 
 TEST_F(ReactionTest, TheArmFollowsItsAimOverTheWholeRange) {

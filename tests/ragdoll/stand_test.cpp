@@ -36,6 +36,10 @@ TEST_F(ArenaTest, TwoFightersStandStillOnTheLine) {
   for (auto* core : {blue, red}) {
     AnimationFollowSetup& setup = *core->Setup();
     EXPECT_EQ(setup.SlaveRigidbodies().size(), 11u);
+    // The fighter lists its drive gains limb by limb: each entry must name the limb it drives.
+    ASSERT_EQ(setup.LimbSettingsPD().size(), 11u);
+    for (size_t k = 0; k < 11; ++k)
+      EXPECT_EQ("rig:" + setup.LimbSettingsPD()[k].Name(), setup.SlaveRigidTransforms()[k]->Name()) << k;
     EXPECT_TRUE(core->IsStand());
     EXPECT_NE(setup.EnemyTransform(), nullptr);
   }

@@ -13,7 +13,7 @@
 DESCRIBE(game::ReactionShowcase, engine::Component, EDITOR_FIELD(_struck), EDITOR_FIELD(_killed),
          EDITOR_FIELD(_hitLimb), EDITOR_FIELD(_hitAt), EDITOR_FIELD(_hitForce), EDITOR_FIELD(_fallAt),
          EDITOR_FIELD(_fallLimb), EDITOR_FIELD(_fallHits), EDITOR_FIELD(_fallHitInterval), EDITOR_FIELD(_fallForce),
-         EDITOR_FIELD(_deathAt), NAMESPACE("Implementations.Ragdoll"));
+         EDITOR_FIELD(_deathAt), EDITOR_FIELD(_deathForce), NAMESPACE("Implementations.Ragdoll"));
 
 namespace game {
 
@@ -34,6 +34,10 @@ engine::Async<> ReactionShowcase::Run(engine::CancelToken token) {
     co_await until(now + _fallHitInterval);
   }
   co_await until(_deathAt);
+  if (!_killed || _killed->IsDead()) co_return;
+  // The death replays the last hit it was dealt: without one it would kick straight up.
+  HitLimb(*_killed, LimbType::Spine, _deathForce);
+  co_await engine::NextFrame(token);
   if (_killed && !_killed->IsDead()) _killed->Kill();
 }
 

@@ -8,8 +8,8 @@ namespace game {
 class AnimationFollowCore;
 
 /// A show of the ragdoll's reactions for looking at them: on a timer from its start it hits one fighter's limb,
-/// knocks that fighter down with a burst of body hits, then kills the other. Each hit comes from the struck
-/// fighter's opponent.
+/// knocks that fighter down with a burst of body hits, then kills the other with a shot to the chest, as a duel's
+/// last shot would. Each hit comes from the hit fighter's opponent.
 class ReactionShowcase final : public engine::Component {
   DESCRIBED(ReactionShowcase);
 
@@ -32,6 +32,7 @@ class ReactionShowcase final : public engine::Component {
   float _fallHitInterval = 0.15f;  // s
   float _fallForce = 30;           // N per hit
   float _deathAt = 9;              // s after start
+  float _deathForce = 30;          // N of the killing shot
 };
 
 }  // namespace game

@@ -35,6 +35,10 @@ void AccessoryDropController::Enable() {
   _headphonesDropped = false;
   _capDropped = false;
   _headshotCount = 0;
+  // A worn accessory rides on the head as a kinematic body: with its collider on it would shove the fighter's own
+  // limbs, immovably, into the floor. The drop turns the collider on.
+  for (auto& collider : {_headphonesCollider, _capCollider})
+    if (collider) collider->SetEnabled(false);
 }
 
 void AccessoryDropController::Disable() {

@@ -30,8 +30,6 @@ class AccessoryDropTest : public CombatTest {
     fighter = MakeFighter({}, "templates/capped_fighter");
     headphones = fighter.object->Find("Headphones");
     cap = fighter.object->Find("Cap");
-    for (engine::SceneObject* accessory : {headphones, cap})
-      accessory->GetComponent<engine::Collider>()->SetEnabled(false);
     engine::SceneObject& gun = engine.world().CreateObject("Gun");
     auto& source = gun.AddComponent<ProbeSource>();
     provider = &gun.AddComponent<ProbeProjectileProvider>();
@@ -49,6 +47,9 @@ class AccessoryDropTest : public CombatTest {
 };
 
 TEST_F(AccessoryDropTest, BodyHitsDropNothingTwoHeadshotsDropBoth) {
+  // Worn, neither has a collider on.
+  for (engine::SceneObject* accessory : {headphones, cap})
+    EXPECT_FALSE(accessory->GetComponent<engine::Collider>()->IsEnabled()) << accessory->Name();
   for (int i = 0; i < 5; ++i) provider->ProvideDamage(*fighter.receiver, {0, 1, 0}, 1);
   Frames(5);
   EXPECT_FALSE(Dropped(headphones));
