@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "economy/economy_fixture.h"
 #include "economy/inventories/inventory.h"
@@ -110,6 +111,14 @@ TEST_F(InventoriesTest, NegativeAdditionLowersAndIsAnnouncedAsItIs) {
   EXPECT_EQ(inventories().GetItemAmount("stars"), -1);
 }
 
+TEST_F(InventoriesTest, ALargeBalanceStaysAtTheLimitInsteadOfTurningNegative) {
+  Start();
+  inventories().AddItem("stars", std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(inventories().GetItemAmount("stars"), std::numeric_limits<int32_t>::max());
+  inventories().RemoveItem("stars", 1);
+  EXPECT_EQ(inventories().GetItemAmount("stars"), std::numeric_limits<int32_t>::max() - 1);
+}
+
 TEST_F(InventoriesTest, RemoveAllTakesTheHeldAmountInOneEvent) {
   Start();
   inventories().RemoveItem("stars", 93);
@@ -162,6 +171,12 @@ TEST_F(InventoryTest, CapacityCountsEveryEntryAndIsStrict) {
   shelf.AddItem("gems", 3);
   EXPECT_EQ(shelf.GetItemAmount("gems"), 5);
   EXPECT_TRUE(Make("Open", -1).CanAdd(1000));
+  // Held amounts near the limit are summed without wrapping into room.
+  Inventory& full = Make("Full", std::numeric_limits<int32_t>::max());
+  inventories().AddItem("Full", "stars", std::numeric_limits<int32_t>::max() - 1);
+  inventories().AddItem("Full", "gems", std::numeric_limits<int32_t>::max());
+  EXPECT_FALSE(full.CanAdd(std::numeric_limits<int32_t>::max()));
+  EXPECT_FALSE(full.CanAdd(1));
 }
 
 TEST_F(InventoryTest, RelaysOnlyItsOwnInventoryOnce) {
