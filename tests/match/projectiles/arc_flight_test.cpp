@@ -41,8 +41,7 @@ class ArcFlightTest : public MatchTest {
 TEST_F(ArcFlightTest, AShellArcsOverItsPathAndLandsOnItsEndPoint) {
   // Launched off the world's axes, so a first step measured from the origin would point the wrong way.
   const glm::vec3 from{5, 1, 0}, to{5, 1, 10};
-  Projectile& shell = Launch("shell", from, to);
-  Frames();
+  Projectile& shell = Launch("shell", from, to);  // handed out in the frame of its first step
   const glm::vec3 first = Direction(shell);
   ASSERT_GT(first.z, 0);
   EXPECT_NEAR(first.x, 0, 1e-4f);
