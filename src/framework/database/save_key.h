@@ -41,6 +41,19 @@ class SaveKey {
     });
   }
 
+  /// As Load, for a value that may be read whole and still be unusable: `check` names what is wrong with it, or
+  /// gives an empty text, and a value it faults is damaged like unreadable text.
+  template <typename T>
+  static bool Load(DatabaseManager& database, const std::string& key, T& out,
+                   const std::function<std::string(const T&)>& check) {
+    return LoadJson(database, key, [&out, &check](const engine::Json& json, engine::ReadContext& ctx) {
+      T fresh{};
+      engine::ReadValue(json, fresh, ctx);
+      if (const std::string fault = check(fresh); !fault.empty()) ctx.Fail(fault);
+      out = std::move(fresh);
+    });
+  }
+
   /// A key holding a bare text, taken as it is.
   static std::optional<std::string> LoadText(DatabaseManager& database, const std::string& key);
   /// A key holding a bare decimal integer; anything else is damaged.

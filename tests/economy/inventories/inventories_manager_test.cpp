@@ -80,6 +80,37 @@ TEST_F(InventoriesTest, DamagedSaveIsSetAsideAndTheDefaultsApply) {
       100);
 }
 
+TEST_F(InventoriesTest, AnyUnreadableSaveStartsAsAFirstStart) {
+  Start();
+  inventories().AddItem("gems", 3);
+  Settle();
+  const engine::Json good = engine::Json::parse(*File("Inventories.database"));
+  engine::Json nullInventory = good, nullEntry = good, noAmount = good;
+  nullInventory["Player"] = nullptr;
+  nullEntry["Player"]["gems"] = nullptr;
+  noAmount["Player"]["gems"]["_attributes"]["$values"].erase(1);  // the dynamics with the amount
+  const std::pair<const char*, std::string> cases[] = {{"empty", ""},
+                                                       {"null", "null"},
+                                                       {"a null inventory", nullInventory.dump()},
+                                                       {"a null entry", nullEntry.dump()},
+                                                       {"an entry without an amount", noAmount.dump()}};
+  for (const auto& [name, text] : cases) {
+    SCOPED_TRACE(name);
+    container.reset();
+    installers.clear();
+    std::filesystem::remove(dataDir / "Inventories.database.damaged");
+    engine::FileWriter::WriteNow((dataDir / "Inventories.database").string(), text);
+    ErrorLog errors;
+    Start();
+    EXPECT_EQ(errors.lines.size(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(dataDir / "Inventories.database.damaged"));
+    // Nothing of the damaged text is taken: the initial items alone.
+    EXPECT_EQ(inventories().GetItemAmount("stars"), 100);
+    EXPECT_FALSE(inventories().GetItem("gems"));
+    Settle();
+  }
+}
+
 TEST_F(InventoriesTest, RemovalNeedsTheWholeAmountAndKeepsTheEntry) {
   Start();
   Record();
