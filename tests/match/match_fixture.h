@@ -33,15 +33,15 @@ class MatchTest : public AssetServiceTest {
     projectiles = factories->GetFactory<ProjectilesFactory>();
   }
 
-  /// A shooter at the origin aiming at `aim`, holding a freshly spawned pistol.
-  Unit& MakeShooter(glm::vec3 aim) {
+  /// A shooter at the origin aiming at `aim`, holding a freshly spawned device of the item (a pistol by default).
+  Unit& MakeShooter(glm::vec3 aim, const std::string& itemId = "pistol") {
     engine::SceneObject& object = Instantiate("templates/shooter");
     Unit& unit = *object.GetComponent<Unit>();
     engine::SceneObject& aimPoint = engine.world().CreateObject("Aim");
     aimPoint.GetTransform().SetPosition(aim);
     unit.GetAttribute<VariablesTag, LocalTargetTransformAttribute>()->SetValue(&aimPoint.GetTransform());
-    Device* pistol = Finish(devices->SpawnDevice("pistol", &object.GetTransform()));
-    unit.GetAttribute<VariablesTag, DeviceAttribute>()->SetValue(pistol);
+    Device* device = Finish(devices->SpawnDevice(itemId, &object.GetTransform()));
+    unit.GetAttribute<VariablesTag, DeviceAttribute>()->SetValue(device);
     return unit;
   }
 

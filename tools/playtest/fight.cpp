@@ -1,9 +1,13 @@
 // The fight command: plays the player's side of a match with one thumb, the way a person would. It reads where the
 // fighters are, but touches only through the engine's input: press on the joystick, drag vertically until the aim
-// point is level with the enemy's chest, lift to fire.
+// point is level with the enemy's chest, lift to fire. Given a weapon's name before the level starts, it picks that
+// weapon for the match; an idle player only waits for the end.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
+#include <stdexcept>
+#include <string>
 
 #include "engine/canvas/rect.h"
 #include "engine/core/engine.h"
@@ -15,6 +19,9 @@
 #include "match/control/joystick.h"
 #include "match/flow/gameplay_behaviours_controller.h"
 #include "match/flow/start_gameplay_behaviour.h"
+#include "match/weapons/weapon_data.h"
+#include "match/weapons/weapon_id.h"
+#include "progression/levels/weapons_manager.h"
 #include "script.h"
 #include "units/gameplay/gameplay_tags.h"
 #include "units/gameplay/transform_attributes.h"
@@ -55,7 +62,7 @@ Duel FindDuel(engine::World& world) {
 
 }  // namespace
 
-bool Runner::Fight(double seconds) {
+bool Runner::Fight(double seconds, const std::string& weapon, bool idle) {
   engine::World& world = _engine.world();
   const int frames = static_cast<int>(seconds / kFrame + 0.5);
   int frame = 0;
@@ -63,11 +70,29 @@ bool Runner::Fight(double seconds) {
     Step();
     return ++frame < frames && !_engine.QuitRequested();
   };
+  std::optional<game::WeaponId> choice;
+  if (!weapon.empty()) {
+    for (const auto& [id, name] : engine::EnumNames<game::WeaponId>::kValues)
+      if (weapon == name) choice = id;
+    if (!choice) throw std::runtime_error("no weapon named " + weapon);
+  }
+  // The weapon is chosen once the game scope is built and before the level's match arms its fighters.
+  while (choice && !FindComponent<game::GameplayBehavioursController>(world)) {
+    if (game::WeaponsManager* weapons = world.injector ? world.injector->Get<game::WeaponsManager>() : nullptr) {
+      weapons->SelectWeapon(*choice);
+      choice.reset();
+    } else if (!tick()) {
+      return false;
+    }
+  }
+  if (choice) throw std::runtime_error("the match had started before the weapon could be chosen");
   while (!game::GameplayBehavioursController::GameplayActive())
     if (!tick()) return false;
 
-  Duel duel;
+  Duel duel = FindDuel(world);
   int shots = 0;
+  while (idle && game::GameplayBehavioursController::GameplayActive())
+    if (!tick()) return false;
   while (game::GameplayBehavioursController::GameplayActive()) {
     duel = FindDuel(world);
     auto* joystick = FindComponent<game::Joystick>(world);
@@ -99,8 +124,13 @@ bool Runner::Fight(double seconds) {
       if (!tick()) return false;
   }
   const bool won = duel.enemy && duel.enemy->IsDead();
-  std::printf("fight: the match has ended after %.1f s and %d shots; the player %s\n", frame * kFrame, shots,
-              won ? "won" : "lost");
+  const char* held = "no weapon";
+  if (game::WeaponsManager* weapons = world.injector ? world.injector->Get<game::WeaponsManager>() : nullptr)
+    if (const game::WeaponData* data = weapons->SelectedWeaponData())
+      for (const auto& [id, name] : engine::EnumNames<game::WeaponId>::kValues)
+        if (id == data->WeaponId()) held = name;
+  std::printf("fight: the match has ended after %.1f s and %d shots; the player %s with the %s\n", frame * kFrame,
+              shots, won ? "won" : "lost", held);
   return true;
 }
 

@@ -232,8 +232,17 @@ int Runner::Run(const std::string& script) {
         for (int i = 0; i < frames; ++i) Step();
         _engine.input().Key(words[1], false);
         Step();
-      } else if (cmd == "fight" && words.size() <= 2) {
-        if (!Fight(words.size() == 2 ? std::stod(words[1]) : 180.0)) return fail("the match has not ended in time");
+      } else if (cmd == "fight" && words.size() <= 4) {
+        std::string weapon;
+        bool idle = false;
+        for (size_t i = 2; i < words.size(); ++i) {
+          if (words[i] == "idle")
+            idle = true;
+          else
+            weapon = words[i];
+        }
+        if (!Fight(words.size() >= 2 ? std::stod(words[1]) : 180.0, weapon, idle))
+          return fail("the match has not ended in time");
       } else if (cmd == "monkey" && words.size() == 2) {
         Monkey(std::stod(words[1]));
       } else if (cmd == "pause" && words.size() == 1) {

@@ -30,7 +30,9 @@ class Runner {
   void Monkey(double seconds);
   /// Waits for a match and plays the player's side through touches on the joystick until the match has ended;
   /// false when it has not ended within `seconds`.
-  bool Fight(double seconds);
+  /// Plays the player's side until the match ends; `weapon` (a weapon's name, or empty) is chosen for the match when
+  /// the command runs before the level starts, and an idle player never touches.
+  bool Fight(double seconds, const std::string& weapon, bool idle);
 
   engine::Engine& _engine;
   Drawing& _drawing;

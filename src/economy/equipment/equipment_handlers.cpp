@@ -34,15 +34,10 @@ template <typename T>
 void EquipmentAttributeHandler<T>::Enable() {
   AttributeHandler::Enable();
   if (!_equipmentAttribute) _equipmentAttribute = this->Target().template GetAttribute<EquipmentsTag, T>();
-  Follow(this->WhileEnabled());
-}
-
-template <typename T>
-engine::Async<> EquipmentAttributeHandler<T>::Follow(engine::CancelToken token) {
-  co_await UpdateEquipment();
-  // Disabled while the update was pending: the next enabling follows the slot again.
-  if (token.IsCancelled() || !_equipmentAttribute) co_return;
-  _equipmentAttribute->OnChanged.Subscribe(this, &EquipmentAttributeHandler::OnEquipmentAttributeChanged);
+  // Followed before the first update starts, so a change of the slot while that update waits is not missed.
+  if (_equipmentAttribute)
+    _equipmentAttribute->OnChanged.Subscribe(this, &EquipmentAttributeHandler::OnEquipmentAttributeChanged);
+  UpdateEquipment();
 }
 
 template <typename T>

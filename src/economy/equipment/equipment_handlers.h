@@ -47,9 +47,6 @@ class EquipmentAttributeHandler : public AttributeHandler {
   ItemData* _currentItemData = nullptr;  // definition of the slot's id at the last update
   std::shared_ptr<Item> _itemInstance;   // the default inventory's record of the slot's id
   std::shared_ptr<T> _equipmentAttribute;
-
- private:
-  engine::Async<> Follow(engine::CancelToken token);
 };
 
 /// Spawns the device of the slot's item under the weapon container and hands it to the fighter's DeviceAttribute.

@@ -40,12 +40,11 @@ void EquipmentsManager::EquipItem(const engine::TypeInfo& equipmentType, const s
   if (!_inventoriesManager->ContainsItem(itemId)) return;
   auto item = _inventoriesManager->GetItem(_equipmentsConfig->EquipmentsInventoryId(), itemId);
   auto slot = GetSlot(equipmentType);
-  if (!slot) return;
+  // Without a record to mark, nothing changes: neither the slot nor the item it held.
+  if (!slot || !item) return;
   UnequipItem(equipmentType);
   slot->SetValue(itemId);
-  // The configuration names an inventory that holds whatever the default one does; without a record only the
-  // mark is skipped.
-  if (item) item->AddAttribute<DynamicsTag, SelectedStatusAttribute>(nullptr, nullptr);
+  item->AddAttribute<DynamicsTag, SelectedStatusAttribute>(nullptr, nullptr);
   ReceiveEquipmentsAttributesToDatabase();
   OnItemEquipped.Raise(slot);
   OnEquipmentChanged.Raise(slot);
@@ -85,6 +84,8 @@ std::string EquipmentsManager::GetEquippedItemId(const engine::TypeInfo& equipme
 
 void EquipmentsManager::ReceiveEquipmentsAttributesToDatabase() {
   SaveKey::Save(*_databaseManager, _equipmentsConfig->EquipmentsDatabaseKey(), _equipmentAttributes);
+  // The selected marks live in the inventories save.
+  _inventoriesManager->ProvideItemsToDatabase();
 }
 
 void EquipmentsManagerInstaller::Install(engine::Container& builder) {

@@ -15,9 +15,22 @@ void InventoriesManager::Construct(InventoriesConfig& inventoriesConfig, ItemsMa
   _databaseManager = &databaseManager;
 }
 
+namespace {
+
+/// Every entry of a saved inventory is an item with an amount; a save with any other entry is not half taken.
+std::string CheckInventories(const InventoriesMap& inventories) {
+  for (const auto& [inventoryId, items] : inventories)
+    for (const auto& [itemId, item] : items)
+      if (!item || !item->HasAmount()) return "the entry " + itemId + " of " + inventoryId + " has no amount";
+  return {};
+}
+
+}  // namespace
+
 void InventoriesManager::Initialize() {
   InventoriesMap loaded;
-  if (SaveKey::Load(*_databaseManager, _inventoriesConfig->InventoryDatabaseKey(), loaded)) {
+  if (SaveKey::Load<InventoriesMap>(*_databaseManager, _inventoriesConfig->InventoryDatabaseKey(), loaded,
+                                    CheckInventories)) {
     for (auto& [id, items] : loaded) _items.Add(id, std::move(items));
     return;
   }

@@ -1,5 +1,7 @@
 #include "economy/items/item_attributes.h"
 
+#include <algorithm>
+#include <limits>
 #include <random>
 
 #include "economy/items/items_provider.h"
@@ -9,10 +11,19 @@
 
 namespace game {
 
+int32_t SaturatedAmount(int64_t amount) {
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(amount, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
 AmountAttribute::AmountAttribute(int32_t value, int32_t minValue, int32_t maxValue) : Kind(value) {
   SetMinValue(minValue);
   SetMaxValue(maxValue);
 }
+
+void AmountAttribute::IncreaseValue(int32_t amount) { SetValue(SaturatedAmount(int64_t{Value()} + amount)); }
+
+void AmountAttribute::DecreaseValue(int32_t amount) { SetValue(SaturatedAmount(int64_t{Value()} - amount)); }
 
 std::shared_ptr<IAttribute> DescriptionAttribute::CopyInstance() const {
   auto copy = std::make_shared<DescriptionAttribute>();

@@ -13,12 +13,19 @@ namespace game {
 class IItemsProvider;
 class IItemsReceiver;
 
-/// The amount of an item; the number of rewards per opening of a case.
+/// An amount held to the 32-bit range: a sum past either end stays at that end, so a large balance never turns
+/// negative.
+int32_t SaturatedAmount(int64_t amount);
+
+/// The amount of an item; the number of rewards per opening of a case. Changes saturate at the 32-bit limits;
+/// negative amounts are legal.
 class AmountAttribute : public Kind<AmountAttribute, IntAttribute> {
  public:
   AmountAttribute() = default;
   /// Sets the three numbers without events.
   AmountAttribute(int32_t value, int32_t minValue, int32_t maxValue);
+  void IncreaseValue(int32_t amount) override;
+  void DecreaseValue(int32_t amount) override;
 };
 
 /// The short display name of an item.

@@ -1,6 +1,20 @@
 #include "economy/rewards/rewards_manager.h"
 
+#include <cmath>
+#include <limits>
+
 namespace game {
+namespace {
+
+/// A computed reward as an amount, cut towards zero and held to the 32-bit range.
+int32_t ToAmount(double value) {
+  if (std::isnan(value)) return 0;
+  if (value >= static_cast<double>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
+  if (value <= static_cast<double>(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(value);
+}
+
+}  // namespace
 
 void RewardsService::Construct(std::vector<IRewardHandler*> rewardHandlers) {
   for (IRewardHandler* handler : rewardHandlers) {
@@ -36,10 +50,10 @@ std::shared_ptr<ComplexReward> RewardsManager::GetLevelReward(int32_t level, boo
       (_rewardsConfig->LevelModifier() * static_cast<float>(level - 1) + 1.0f) * static_cast<float>(basic.Amount());
   std::vector<std::shared_ptr<IReward>> parts;
   if (!isWin) {
-    parts.push_back(std::make_shared<ItemReward>(basic.ItemId(), static_cast<int32_t>(static_cast<double>(f) * 0.55)));
+    parts.push_back(std::make_shared<ItemReward>(basic.ItemId(), ToAmount(static_cast<double>(f) * 0.55)));
     return std::make_shared<ComplexReward>(std::move(parts));
   }
-  parts.push_back(std::make_shared<ItemReward>(basic.ItemId(), static_cast<int32_t>(f)));
+  parts.push_back(std::make_shared<ItemReward>(basic.ItemId(), ToAmount(f)));
   if (const auto* extra = _rewardsConfig->GetLevelRewards().Find(level); extra && *extra)
     for (const auto& reward : (*extra)->Rewards()) parts.push_back(reward);
   return std::make_shared<ComplexReward>(std::move(parts));

@@ -602,6 +602,11 @@ void PhysicsWorld::Impl::BuildJoint(Joint& j) {
   dynamics.addConstraint(&c, !j._enableCollision);
 }
 
+void PhysicsWorld::Impl::ApplyDamping(Rigidbody& rb) {
+  BodyState* s = rb._state.get();
+  if (s && s->body) s->body->setDamping(DampingFor(rb._drag), DampingFor(rb._angularDrag));
+}
+
 void PhysicsWorld::Impl::ApplyDrive(Joint& j) {
   JointState& s = *j._state;
   if (!s.constraint) return;
@@ -710,12 +715,13 @@ void PhysicsWorld::Impl::Step() {
 }
 
 void PhysicsWorld::Impl::DeliverContacts() {
-  std::vector<ContactPair> triggers;
-  struct Touch {
-    ContactPair pair;
-    Collision forA, forB;
-  };
-  std::vector<Touch> touches;
+  using Touch = ContactTouch;
+  using Kind = ContactKind;
+  using Event = ContactEvent;
+  std::vector<ContactPair>& triggers = stepTriggers;
+  std::vector<Touch>& touches = stepTouches;
+  triggers.clear();
+  touches.clear();
   const int count = dispatcher.getNumManifolds();
   for (int i = 0; i < count; ++i) {
     btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -748,13 +754,8 @@ void PhysicsWorld::Impl::DeliverContacts() {
   }
 
   // Work out every event first: listeners may add, remove and destroy colliders.
-  enum class Kind { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionExit };
-  struct Event {
-    Kind kind;
-    ContactPair pair;
-    Collision forA, forB;
-  };
-  std::vector<Event> events;
+  std::vector<Event>& events = stepEvents;
+  events.clear();
   for (const ContactPair& p : triggers) {
     const bool known = std::find(triggerPairs.begin(), triggerPairs.end(), p) != triggerPairs.end();
     events.push_back({known ? Kind::TriggerStay : Kind::TriggerEnter, p, {}, {}});
@@ -762,7 +763,8 @@ void PhysicsWorld::Impl::DeliverContacts() {
   for (const ContactPair& p : triggerPairs)
     if (std::find(triggers.begin(), triggers.end(), p) == triggers.end())
       events.push_back({Kind::TriggerExit, p, {}, {}});
-  std::vector<ContactPair> touching;
+  std::vector<ContactPair>& touching = stepTouching;
+  touching.clear();
   for (const Touch& t : touches) {
     touching.push_back(t.pair);
     if (std::find(collisionPairs.begin(), collisionPairs.end(), t.pair) == collisionPairs.end())
@@ -771,8 +773,9 @@ void PhysicsWorld::Impl::DeliverContacts() {
   for (const ContactPair& p : collisionPairs)
     if (std::find(touching.begin(), touching.end(), p) == touching.end())
       events.push_back({Kind::CollisionExit, p, {}, {}});
-  triggerPairs = std::move(triggers);
-  collisionPairs = std::move(touching);
+  // The pairs of the last step become the scratch lists of the next one.
+  triggerPairs.swap(triggers);
+  collisionPairs.swap(touching);
 
   for (const Event& e : events) {
     Collider* a = e.pair.a.Get();
@@ -941,7 +944,8 @@ std::vector<RaycastHit> PhysicsWorld::Impl::Sweep(glm::vec3 origin, float radius
   const float distance = std::min(maxDistance, kMaxQueryDistance);
 
   // Colliders the sphere starts inside: skipped by the nearest hit, reported first by the multi-hit cast.
-  std::vector<Collider*> inside(256);
+  std::vector<Collider*>& inside = sweepInside;
+  inside.resize(256);
   inside.resize(Overlap(origin, radius, inside, mask, triggers));
   if (all)
     for (Collider* c : inside) hits.push_back({origin, -dir, 0, c, c->AttachedRigidbody()});

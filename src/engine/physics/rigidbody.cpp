@@ -42,13 +42,16 @@ void Rigidbody::SetUseGravity(bool use) {
 }
 void Rigidbody::SetCollisionGroup(int group) { _collisionGroup = group; }
 
+// Drag changes only the damping: the ragdoll sets it on every limb each step, and a rebuild would remake the body.
 void Rigidbody::SetDrag(float perSecond) {
+  if (_drag == perSecond) return;
   _drag = perSecond;
-  Rebuild(_world, _state.get());
+  if (_world) _world->Internal().ApplyDamping(*this);
 }
 void Rigidbody::SetAngularDrag(float perSecond) {
+  if (_angularDrag == perSecond) return;
   _angularDrag = perSecond;
-  Rebuild(_world, _state.get());
+  if (_world) _world->Internal().ApplyDamping(*this);
 }
 
 void Rigidbody::SetCanSleep(bool canSleep) {

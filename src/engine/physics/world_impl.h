@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/physics/bullet_state.h"
+#include "engine/physics/collision_listener.h"
 #include "engine/physics/physics_world.h"
 
 namespace engine {
@@ -47,6 +48,8 @@ struct PhysicsWorld::Impl {
   void Prepare();
   void Step();
   void ApplyDrive(Joint& joint);
+  /// Puts a body's drag on its simulated body, which keeps its shape, mass and contacts.
+  void ApplyDamping(Rigidbody& body);
 
   // Queries; each filters by layer and trigger setting.
   bool Accepts(const btCollisionObject* o, uint32_t mask, bool triggers) const;
@@ -81,6 +84,22 @@ struct PhysicsWorld::Impl {
   std::vector<ContactPair> collisionPairs;
 
  private:
+  /// One step's contacts and the events made of them, kept between steps so that a step allocates nothing.
+  struct ContactTouch {
+    ContactPair pair;
+    Collision forA, forB;
+  };
+  enum class ContactKind { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionExit };
+  struct ContactEvent {
+    ContactKind kind;
+    ContactPair pair;
+    Collision forA, forB;
+  };
+  std::vector<ContactPair> stepTriggers, stepTouching;
+  std::vector<ContactTouch> stepTouches;
+  std::vector<ContactEvent> stepEvents;
+  std::vector<Collider*> sweepInside;  // the colliders a sweep starts in
+
   void RebuildBody(Rigidbody& body);
   void RemoveJointsOf(Rigidbody& body);
   void BuildStandalone(Collider& collider);

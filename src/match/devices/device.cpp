@@ -106,21 +106,30 @@ void GrenadeDevice::Activate(IAttributable* ownerAttributable) {
   if (!ownerAttributable) return;
   _combatTargetAttribute = ownerAttributable->GetAttribute<VariablesTag, CombatTargetAttribute>();
   _ownerActiveDevice = ownerAttributable->GetAttribute<VariablesTag, DeviceAttribute>();
-  _watchedDevice = HeldDevice();
-  if (Device* held = _watchedDevice.Get()) {
-    held->OnAttributeAdded().Subscribe(this, &GrenadeDevice::HandleOwnerAttributeAdding);
-    held->OnAttributeRemoved().Subscribe(this, &GrenadeDevice::HandleOwnerAttributeRemoved);
-  }
+  if (_ownerActiveDevice) _ownerActiveDevice->OnValueChanged.Subscribe(this, &GrenadeDevice::HandleHeldDeviceChanged);
+  Watch(HeldDevice());
 }
 
 void GrenadeDevice::Deactivate() {
-  if (Device* held = _watchedDevice.Get()) {
-    held->OnAttributeAdded().Unsubscribe(this, &GrenadeDevice::HandleOwnerAttributeAdding);
-    held->OnAttributeRemoved().Unsubscribe(this, &GrenadeDevice::HandleOwnerAttributeRemoved);
-  }
-  _watchedDevice = nullptr;
+  if (_ownerActiveDevice) _ownerActiveDevice->OnValueChanged.Unsubscribe(this, &GrenadeDevice::HandleHeldDeviceChanged);
+  _ownerActiveDevice = nullptr;
+  Watch(nullptr);
   if (_cancellationSource) _cancellationSource->Cancel();
   UsableDevice::Deactivate();
+}
+
+void GrenadeDevice::HandleHeldDeviceChanged(engine::Ref<Device> device) { Watch(device.Get()); }
+
+void GrenadeDevice::Watch(Device* device) {
+  if (Device* old = _watchedDevice.Get()) {
+    old->OnAttributeAdded().Unsubscribe(this, &GrenadeDevice::HandleOwnerAttributeAdding);
+    old->OnAttributeRemoved().Unsubscribe(this, &GrenadeDevice::HandleOwnerAttributeRemoved);
+  }
+  _watchedDevice = device;
+  if (device) {
+    device->OnAttributeAdded().Subscribe(this, &GrenadeDevice::HandleOwnerAttributeAdding);
+    device->OnAttributeRemoved().Subscribe(this, &GrenadeDevice::HandleOwnerAttributeRemoved);
+  }
 }
 
 void GrenadeDevice::HandleOwnerAttributeAdding(std::shared_ptr<ITag> tag, std::shared_ptr<IAttribute> attribute) {

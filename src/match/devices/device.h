@@ -110,10 +110,13 @@ class GrenadeDevice final : public UsableDevice {
   engine::Async<> UseWhenTargeted(engine::CancelToken token);
   /// The device the owner holds, whose reloads the grenade follows.
   Device* HeldDevice() const;
+  void HandleHeldDeviceChanged(engine::Ref<Device> device);
+  /// Moves the reload hooks onto `device` (none is allowed) from the one listened to so far.
+  void Watch(Device* device);
 
   std::shared_ptr<DeviceAttribute> _ownerActiveDevice;
   std::shared_ptr<CombatTargetAttribute> _combatTargetAttribute;
-  engine::Ref<Device> _watchedDevice;
+  engine::Ref<Device> _watchedDevice;  // the device whose events the grenade listens to
   std::shared_ptr<engine::CancelSource> _cancellationSource;
 };
 

@@ -35,7 +35,10 @@ void GameplayBehavioursController::Disable() {
        {&_startGameplayBehaviour, &_baseGameplayBehaviour, &_finalWinGameplayBehaviour, &_finalLoseGameplayBehaviour})
     for (auto& step : *steps) step->Release();
   UnsubscribeOutcomes();
-  // A level left in the middle of its match must not leave the next level's enemy believing a match runs.
+  // A level left in the middle of its match must not leave the next level's enemy believing a match runs, nor its
+  // lists cycling on a scene that is gone.
+  _left = true;
+  _gameplayCancellationTokenSource.Cancel();
   MatchState& state = State();
   if (state.owner == this) {
     state.gameplayActive = false;
@@ -57,6 +60,7 @@ engine::Async<> GameplayBehavioursController::StartGameplay() {
     co_await ExecuteStartBehaviours();
   } catch (const engine::Cancelled&) {
   }
+  if (_left) co_return;
   State() = {.gameplayActive = true, .owner = this};
   try {
     co_await ExecuteBaseBehaviours(&_gameplayCancellationTokenSource);
@@ -65,7 +69,7 @@ engine::Async<> GameplayBehavioursController::StartGameplay() {
 }
 
 engine::Async<> GameplayBehavioursController::ExecuteStartBehaviours() {
-  for (size_t i = 0; i < _startGameplayBehaviour.size(); ++i)
+  for (size_t i = 0; i < _startGameplayBehaviour.size() && !_left; ++i)
     if (!co_await _startGameplayBehaviour[i]->Execute(nullptr)) co_return;
 }
 
@@ -73,7 +77,7 @@ engine::Async<> GameplayBehavioursController::ExecuteBaseBehaviours(engine::Canc
   engine::Time& time = engine::Engine::Current().time;
   size_t i = 0;
   uint64_t passFrame = time.FrameCount();
-  while (i < _baseGameplayBehaviour.size()) {
+  while (i < _baseGameplayBehaviour.size() && !_left) {
     if (source && source->IsCancelled()) co_return;
     co_await _baseGameplayBehaviour[i]->Execute(source);
     if (i + 1 >= _baseGameplayBehaviour.size()) {
@@ -96,7 +100,7 @@ engine::Async<> GameplayBehavioursController::ExecuteFinishLoseBehaviours(engine
 }
 
 engine::Async<> GameplayBehavioursController::ExecuteFinish(Steps* steps, engine::CancelSource* source) {
-  for (size_t i = 0; i < steps->size(); ++i) co_await (*steps)[i]->Execute(source);
+  for (size_t i = 0; i < steps->size() && !_left; ++i) co_await (*steps)[i]->Execute(source);
 }
 
 bool GameplayBehavioursController::Finish() {

@@ -55,6 +55,7 @@ class GameplayBehavioursController final : public engine::Component {
   Steps _finalWinGameplayBehaviour;
   Steps _finalLoseGameplayBehaviour;
   engine::CancelSource _gameplayCancellationTokenSource;
+  bool _left = false;  // disabled: no further step starts and the match is never marked running again
   EventsManager* _eventsManager = nullptr;
 };
 

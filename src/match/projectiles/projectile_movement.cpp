@@ -50,6 +50,8 @@ engine::Async<> ProjectileMover::InitiateMovement(engine::CancelToken token) {
   co_await engine::NextFrame();
   // A projectile that went back to the pool within its first frame (a pool warm-up) does not fly.
   if (token.IsCancelled()) co_return;
+  // The first step's facing, and the push of a hit it makes, are measured from the launch point.
+  _previousPosition = _transform->Position();
   BeginFlight(token);
 }
 
@@ -142,7 +144,9 @@ engine::Async<> ProjectileArcMovementController::UpdateCycle(engine::CancelToken
   for (;;) {
     if (token.IsCancelled()) co_return;
     _timeElapsed += DeltaTime();
-    const float t = _timeElapsed / _timeToTarget;
+    // No horizontal distance or no speed gives no usable duration: the flight ends at the end point in one step.
+    const bool timed = std::isfinite(_timeToTarget) && _timeToTarget > 0;
+    const float t = timed ? _timeElapsed / _timeToTarget : 1.0f;
     const float u = glm::clamp(t, 0.0f, 1.0f);
     const glm::vec3 s = _startPositionAttribute->Value();
     const glm::vec3 e = _endPositionAttribute->Value();

@@ -85,11 +85,16 @@ void ShootAttributeHandler::PlayParticles() {
 engine::Async<> ShootAttributeHandler::ProcessShooting() {
   auto* device = dynamic_cast<Device*>(&Target());
   _ownerAttributable = device ? device->Owner() : nullptr;
+  // A weapon put away mid-cycle ends it at once: its disabling removed the shoot effect, and the next holder must
+  // find the magazine and the effects as they were left.
+  const engine::CancelToken enabled = WhileEnabled();
   const double start = Now();
   co_await FireSingleShot();
+  if (enabled.IsCancelled()) co_return;
   if (_magazineCapacityAttribute) _magazineCapacityAttribute->DecreaseValue(1);
   Target().AddAttribute<EffectsTag, ShootCompleteEffectAttribute>();
   co_await WaitUntilTime(start + _attackRateAttribute->Value());
+  if (enabled.IsCancelled()) co_return;
   Target().RemoveAttribute<EffectsTag, ShootEffectAttribute>();
 }
 
@@ -113,18 +118,22 @@ void BurstShootAttributeHandler::Awake() {
 engine::Async<> BurstShootAttributeHandler::ProcessShooting() {
   auto* device = dynamic_cast<Device*>(&Target());
   _ownerAttributable = device ? device->Owner() : nullptr;
+  const engine::CancelToken enabled = WhileEnabled();  // as in the single-shot cycle
   double last = Now();
   const int32_t shots = _burstAmountAttribute->Value();
   if (engine::Animator* animator = _animator.Get()) animator->SetTrigger("Shoot");
   for (int32_t i = 0; i < shots; ++i) {
     if (_magazineCapacityAttribute && _magazineCapacityAttribute->Value() < 1) break;
     co_await FireSingleShot();
+    if (enabled.IsCancelled()) co_return;
     last = Now();
     Target().AddAttribute<EffectsTag, ShootCompleteEffectAttribute>();
     if (i < shots - 1) co_await WaitUntilTime(last + _burstDelayAttribute->Value());
+    if (enabled.IsCancelled()) co_return;
   }
   if (_magazineCapacityAttribute) _magazineCapacityAttribute->DecreaseValue(1);
   co_await WaitUntilTime(last + _attackRateAttribute->Value());
+  if (enabled.IsCancelled()) co_return;
   Target().RemoveAttribute<EffectsTag, ShootEffectAttribute>();
 }
 

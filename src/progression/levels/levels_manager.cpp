@@ -1,5 +1,7 @@
 #include "progression/levels/levels_manager.h"
 
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "framework/database/save_key.h"
@@ -29,7 +31,7 @@ void LevelsManager::Initialize() {
   if (SaveKey::Load(*_databaseManager, _levelsConfig->LevelsDatabaseKey(), saved)) {
     // Sequences no longer configured are dropped.
     for (const auto& [id, level] : saved.entries)
-      if (int* current = _currentLevels.Find(id)) *current = level;
+      if (int* current = _currentLevels.Find(id)) *current = std::max(level, 1);  // levels count from 1
   }
 
   _selectedSequenceId = _levelsConfig->DefaultSequenceId();
@@ -68,7 +70,9 @@ int LevelsManager::GetLevelsAmount(const std::string& sequenceId) const {
 }
 
 void LevelsManager::IncreaseLevel(const std::string& sequenceId) {
-  ++Level(sequenceId);
+  int& level = Level(sequenceId);
+  if (level == std::numeric_limits<int>::max()) return;
+  ++level;
   SaveLevels();
 }
 
@@ -86,7 +90,7 @@ void LevelsManager::SelectSequence(const std::string& sequenceId) {
 }
 
 LevelData* LevelsManager::SelectLevel(const std::string& sequenceId, int level) {
-  Level(sequenceId) = level;
+  Level(sequenceId) = std::max(level, 1);
   return GetCurrentLevelData(sequenceId);
 }
 

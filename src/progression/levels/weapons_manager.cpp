@@ -21,11 +21,29 @@ void WeaponsManager::Construct(WeaponsConfig& weaponsConfig, LevelsManager& leve
 }
 
 void WeaponsManager::PostInitialize() {
+  const bool stored = _databaseManager->Contain(Constants::UnlockedWeapons);
   std::vector<WeaponId> saved;
-  // Nothing is written until the first unlock.
-  _unlockedWeapons = SaveKey::Load(*_databaseManager, Constants::UnlockedWeapons, saved)
-                         ? std::move(saved)
-                         : std::vector<WeaponId>{WeaponId::Pistol};
+  const bool loaded = SaveKey::Load(*_databaseManager, Constants::UnlockedWeapons, saved);
+  // The pistol always, then each configured weapon once: the draw and the match rely on both.
+  _unlockedWeapons = {WeaponId::Pistol};
+  auto add = [this](WeaponId id) {
+    if (GetWeaponData(id) && std::find(_unlockedWeapons.begin(), _unlockedWeapons.end(), id) == _unlockedWeapons.end())
+      _unlockedWeapons.push_back(id);
+  };
+  if (loaded) {
+    for (WeaponId id : saved) add(id);
+    return;
+  }
+  // Nothing is written until the first unlock; a damaged list is rebuilt from the thresholds already passed, which
+  // would never be offered again, and written at once.
+  if (!stored) return;
+  std::vector<std::pair<int, WeaponId>> passed;
+  for (const auto& [threshold, weapon] : _weaponsConfig->UnlockThreshold())
+    if (threshold < WinCount()) passed.emplace_back(threshold, weapon);
+  std::sort(passed.begin(), passed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [threshold, weapon] : passed) add(weapon);
+  _databaseManager->ProvideImmediatly(Constants::UnlockedWeapons,
+                                      SaveKey::ToJson(_unlockedWeapons, Constants::JsonSettings));
 }
 
 const WeaponData* WeaponsManager::GetWeaponData(WeaponId weaponId) const {

@@ -59,6 +59,9 @@ void EnemyController::Enable() {
   _cancellationTokenSource = engine::CancelSource();
   _idleTargetAngle = CurrentAngle();
   _lastIdleTargetChangeTime = Now();
+  // An aim or cooldown cut short by the last disabling must not hold the gun for good.
+  _canShoot = true;
+  _isAiming = false;
   _initialized = true;
   AIBehaviorLoop(_cancellationTokenSource.Token());
 }

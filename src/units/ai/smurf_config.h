@@ -12,7 +12,7 @@ class SmurfConfig final : public engine::Asset {
   DESCRIBED(SmurfConfig);
 
  public:
-  /// Levels whose first play brings one; at least one level, since the random rule starts past the largest.
+  /// Levels whose first play brings one; the random rule starts past the largest, or at once when there are none.
   const std::vector<int>& GuaranteedSmurfLevels() const { return _guaranteedSmurfLevels; }
   /// The count of ordinary matches must exceed this before a random one can come.
   int MinGamesBetweenSmurfs() const { return _minGamesBetweenSmurfs; }

@@ -38,7 +38,8 @@ bool SmurfManager::ShouldSpawnSmurf() {
     ResetGamesSinceLastSmurf();
     return true;
   }
-  const bool pastGuaranteed = !guaranteed.empty() && level > *std::max_element(guaranteed.begin(), guaranteed.end());
+  // Without guaranteed levels the random rule holds from the first level on.
+  const bool pastGuaranteed = guaranteed.empty() || level > *std::max_element(guaranteed.begin(), guaranteed.end());
   if (pastGuaranteed && _gamesSinceLastSmurf > _config->MinGamesBetweenSmurfs()) {
     if (_gamesSinceLastSmurf >= _config->MaxGamesWithoutSmurf() || engine::Random::Value() <= _config->SmurfChance()) {
       ResetGamesSinceLastSmurf();

@@ -22,8 +22,10 @@ class EquipmentTest : public EngineTest {
   // Pooled devices hand themselves back to the asset service while the world is torn down, so it goes first.
   ~EquipmentTest() override { world().Clear(); }
 
-  void Start() {
+  void Start(const std::string& equipmentsConfig = "configs/equipments") {
     installers.clear();
+    const std::string equipmentsInstaller =
+        R"({"$type": "EquipmentsManagerInstaller", "_equipmentsConfig": ")" + equipmentsConfig + R"("})";
     for (const char* json : {
              R"({"$type": "DatabaseManagerInstaller", "_databaseConfig": "configs/database"})",
              R"({"$type": "FactoriesInstaller", "_config": "configs/factories"})",
@@ -32,7 +34,7 @@ class EquipmentTest : public EngineTest {
                  {"$type": "CatalogLoadProvider"}, {"$type": "ObjectInstantiateProvider"}]})",
              R"({"$type": "ItemsManagerInstaller", "_itemsConfig": "configs/items"})",
              R"({"$type": "InventoriesManagerInstaller", "_inventoriesConfig": "configs/inventories"})",
-             R"({"$type": "EquipmentsManagerInstaller", "_equipmentsConfig": "configs/equipments"})",
+             equipmentsInstaller.c_str(),
          }) {
       auto made = ReadInstaller(json);
       installers.emplace_back(dynamic_cast<Installer*>(made.release()));

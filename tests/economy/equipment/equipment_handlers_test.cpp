@@ -89,7 +89,7 @@ TEST_F(EquipmentHandlersTest, DisablingReleasesTheDeviceAndEnablingSpawnsItAnew)
   EXPECT_EQ(ItemOf(*Held(unit)), "compass");
 }
 
-TEST_F(EquipmentHandlersTest, AChangeWhileTheEnablingUpdateIsPendingIsNotSeen) {
+TEST_F(EquipmentHandlersTest, AChangeWhileTheEnablingUpdateIsPendingWinsAndTheOvertakenDeviceGoesBack) {
   Unit& unit = Fighter("templates/fighter", [](engine::SceneObject& o) {
     o.GetComponent<Unit>()->GetAttribute<EquipmentsTag, MainWeaponAttribute>()->SetValue("map");
   });
@@ -97,7 +97,17 @@ TEST_F(EquipmentHandlersTest, AChangeWhileTheEnablingUpdateIsPendingIsNotSeen) {
   Device* device = AwaitDevice(unit);
   ASSERT_NE(device, nullptr);
   Frames(5);
-  EXPECT_EQ(ItemOf(*Held(unit)), "map");
+  EXPECT_EQ(ItemOf(*Held(unit)), "compass");
+  // Only the held device is out: the map's, spawned for the overtaken update, went back to the pool.
+  int active = 0;
+  for (const auto& s : world().Scenes())
+    for (const auto& root : s->Roots()) {
+      std::vector<Device*> all;
+      root->GetComponentsInChildren<Device>(all, true);
+      for (Device* d : all)
+        if (d->GetSceneObject().IsActiveInHierarchy()) ++active;
+    }
+  EXPECT_EQ(active, 1);
 }
 
 TEST_F(EquipmentHandlersTest, AWeaponDisabledWhileItsSpawnIsPendingHoldsNothing) {

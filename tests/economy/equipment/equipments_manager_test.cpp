@@ -76,6 +76,25 @@ TEST_F(EquipmentsManagerTest, ItemsNotOwnedAndClassesWithoutASlotAreRefused) {
   EXPECT_EQ(equipments().GetEquippedItem<HelmetAttribute>(), nullptr);
 }
 
+TEST_F(EquipmentsManagerTest, AnItemMissingFromTheEquipmentInventoryChangesNothing) {
+  Start("configs/equipments_wardrobe");
+  Record();
+  equipments().EquipItem<MainWeaponAttribute>("compass");  // owned, but the wardrobe has no record of it
+  EXPECT_TRUE(events.empty());
+  EXPECT_EQ(MainWeapon(), "map");
+}
+
+TEST_F(EquipmentsManagerTest, TheSelectedMarkSurvivesARestart) {
+  Start();
+  equipments().EquipItem<MainWeaponAttribute>("compass");
+  Restart();
+  EXPECT_TRUE(Selected("compass"));
+  EXPECT_FALSE(Selected("map"));
+  equipments().UnequipItem<MainWeaponAttribute>();
+  Restart();
+  EXPECT_FALSE(Selected("compass"));
+}
+
 TEST_F(EquipmentsManagerTest, SlotsSurviveARestart) {
   Start();
   Step(12);

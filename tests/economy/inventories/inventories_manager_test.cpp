@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "economy/economy_fixture.h"
 #include "economy/inventories/inventory.h"
@@ -79,6 +80,37 @@ TEST_F(InventoriesTest, DamagedSaveIsSetAsideAndTheDefaultsApply) {
       100);
 }
 
+TEST_F(InventoriesTest, AnyUnreadableSaveStartsAsAFirstStart) {
+  Start();
+  inventories().AddItem("gems", 3);
+  Settle();
+  const engine::Json good = engine::Json::parse(*File("Inventories.database"));
+  engine::Json nullInventory = good, nullEntry = good, noAmount = good;
+  nullInventory["Player"] = nullptr;
+  nullEntry["Player"]["gems"] = nullptr;
+  noAmount["Player"]["gems"]["_attributes"]["$values"].erase(1);  // the dynamics with the amount
+  const std::pair<const char*, std::string> cases[] = {{"empty", ""},
+                                                       {"null", "null"},
+                                                       {"a null inventory", nullInventory.dump()},
+                                                       {"a null entry", nullEntry.dump()},
+                                                       {"an entry without an amount", noAmount.dump()}};
+  for (const auto& [name, text] : cases) {
+    SCOPED_TRACE(name);
+    container.reset();
+    installers.clear();
+    std::filesystem::remove(dataDir / "Inventories.database.damaged");
+    engine::FileWriter::WriteNow((dataDir / "Inventories.database").string(), text);
+    ErrorLog errors;
+    Start();
+    EXPECT_EQ(errors.lines.size(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(dataDir / "Inventories.database.damaged"));
+    // Nothing of the damaged text is taken: the initial items alone.
+    EXPECT_EQ(inventories().GetItemAmount("stars"), 100);
+    EXPECT_FALSE(inventories().GetItem("gems"));
+    Settle();
+  }
+}
+
 TEST_F(InventoriesTest, RemovalNeedsTheWholeAmountAndKeepsTheEntry) {
   Start();
   Record();
@@ -108,6 +140,14 @@ TEST_F(InventoriesTest, NegativeAdditionLowersAndIsAnnouncedAsItIs) {
   inventories().RemoveItem(Item("stars", -1));
   EXPECT_EQ(added.size(), 1u);
   EXPECT_EQ(inventories().GetItemAmount("stars"), -1);
+}
+
+TEST_F(InventoriesTest, ALargeBalanceStaysAtTheLimitInsteadOfTurningNegative) {
+  Start();
+  inventories().AddItem("stars", std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(inventories().GetItemAmount("stars"), std::numeric_limits<int32_t>::max());
+  inventories().RemoveItem("stars", 1);
+  EXPECT_EQ(inventories().GetItemAmount("stars"), std::numeric_limits<int32_t>::max() - 1);
 }
 
 TEST_F(InventoriesTest, RemoveAllTakesTheHeldAmountInOneEvent) {
@@ -162,6 +202,12 @@ TEST_F(InventoryTest, CapacityCountsEveryEntryAndIsStrict) {
   shelf.AddItem("gems", 3);
   EXPECT_EQ(shelf.GetItemAmount("gems"), 5);
   EXPECT_TRUE(Make("Open", -1).CanAdd(1000));
+  // Held amounts near the limit are summed without wrapping into room.
+  Inventory& full = Make("Full", std::numeric_limits<int32_t>::max());
+  inventories().AddItem("Full", "stars", std::numeric_limits<int32_t>::max() - 1);
+  inventories().AddItem("Full", "gems", std::numeric_limits<int32_t>::max());
+  EXPECT_FALSE(full.CanAdd(std::numeric_limits<int32_t>::max()));
+  EXPECT_FALSE(full.CanAdd(1));
 }
 
 TEST_F(InventoryTest, RelaysOnlyItsOwnInventoryOnce) {

@@ -69,10 +69,24 @@ TEST(ItemTest, FromAnotherItemTakesItsIdButNotItsAmount) {
   EXPECT_NE(item.IdAttr(), other.IdAttr());  // its own copy of the id
 }
 
-TEST(ItemTest, NothingClampsTheAmount) {
-  Item item("stars", 2);
-  item.AmountAttr()->DecreaseValue(5);
-  EXPECT_EQ(item.Amount(), -3);
+TEST(ItemTest, AmountsGoNegativeButSaturateAtThe32BitLimits) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max(), kMin = std::numeric_limits<int32_t>::min();
+  struct Case {
+    int32_t start, change, after;
+  } cases[] = {{2, -5, -3},          {kMax - 1, 5, kMax}, {kMax, kMax, kMax},
+               {kMin + 1, -5, kMin}, {-5, kMin, kMin},    {kMax, kMin, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.start << " + " << c.change);
+    Item up("stars", c.start);
+    up.AmountAttr()->IncreaseValue(c.change);
+    EXPECT_EQ(up.Amount(), c.after);
+  }
+  Item down("stars", kMin + 2);
+  down.AmountAttr()->DecreaseValue(kMax);
+  EXPECT_EQ(down.Amount(), kMin);
+  Item back("stars", 5);
+  back.AmountAttr()->DecreaseValue(kMin);  // minus the lowest value
+  EXPECT_EQ(back.Amount(), kMax);
 }
 
 TEST(ItemTest, ConstructorsTable) {

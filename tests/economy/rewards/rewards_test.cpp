@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "economy/economy_fixture.h"
 #include "economy/rewards/reward_handlers.h"
 
@@ -41,7 +43,10 @@ TEST_F(RewardsTest, LevelRewardGrowsInSinglePrecision) {
     float modifier;
     int32_t amount, level, win, loss;
   };
-  const Case cases[] = {{0.1f, 100, 1, 100, 55}, {0.1f, 50, 3, 60, 33}, {0.5f, 7, 2, 10, 5}};
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  // The last row's win is far past the 32-bit range and stays at its end.
+  const Case cases[] = {
+      {0.1f, 100, 1, 100, 55}, {0.1f, 50, 3, 60, 33}, {0.5f, 7, 2, 10, 5}, {1000.0f, 1000000, 5000, kMax, kMax}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
     const std::string id = fmt::format("configs/level_{}_{}", c.amount, c.level);

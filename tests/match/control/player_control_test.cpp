@@ -133,7 +133,7 @@ class PlayerControlTest : public testing::ArenaTest {
   }
   void TearDown() override {
     control->SetActive(false);
-    joystick->GetSceneObject().SetActive(false);
+    if (joystick) joystick->GetSceneObject().SetActive(false);
     counter.reset();
   }
 
@@ -229,6 +229,22 @@ TEST_F(PlayerControlTest, WithoutADeviceTheShotWaitsForOne) {
   unit->GetAttribute<VariablesTag, DeviceAttribute>()->SetValue(engine::Ref<Device>(probe));
   Frames(1);
   EXPECT_EQ(counter->uses, 1);
+}
+
+TEST_F(PlayerControlTest, WithoutALiveJoystickControlCanBeSwitchedOffAndOn) {
+  // Gone while the control listens to it, then missing from the data when the control is enabled again.
+  world().Destroy(joystick->GetSceneObject());
+  joystick = nullptr;
+  Frames(1);
+  control->SetActive(false);
+  data.SetData<Joystick>("Joystick", nullptr);
+  control->SetActive(true);
+  engine.input().PointerDown(0, {540, 400});
+  Frames(3);
+  engine.input().PointerUp(0, {540, 400});
+  Frames(2);
+  EXPECT_FALSE(axis->TouchActive());
+  EXPECT_EQ(counter->uses, 0);
 }
 
 }  // namespace

@@ -171,6 +171,31 @@ TEST_F(GameplayBehavioursControllerTest, LeavingARunningMatchClearsTheFlag) {
   events.Fire(GameWonEvent{});  // no longer subscribed
 }
 
+TEST_F(GameplayBehavioursControllerTest, LeavingStopsEveryListForGood) {
+  struct Case {
+    const char* name;
+    int framesBeforeLeaving;
+    bool outcome;  // a win fired before leaving, so the win list is under way
+  } cases[] = {
+      {"during the start list", 1, false}, {"during the base cycle", 5, false}, {"during the win list", 5, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    log.clear();
+    auto& controller = Make();
+    controller.StartSteps() = {Step("s0", true, 2), Step("s1", true, 1)};
+    controller.BaseSteps() = {Step("b", true, 1)};
+    controller.WinSteps() = {Step("w0", true, 2), Step("w1")};
+    Activate(controller);
+    Frames(c.framesBeforeLeaving);
+    if (c.outcome) events.Fire(GameWonEvent{});
+    object->SetActive(false);
+    const Log before = log;
+    Frames(10);
+    EXPECT_FALSE(GameplayBehavioursController::GameplayActive());
+    EXPECT_EQ(log, before);  // the running step ends; none starts
+  }
+}
+
 }  // namespace
 }  // namespace game
 

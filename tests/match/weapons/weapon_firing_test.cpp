@@ -4,6 +4,7 @@
 #include "economy/items/item_attributes.h"
 #include "engine/core/log.h"
 #include "match/match_fixture.h"
+#include "support/engine_test.h"
 #include "units/characteristics/characteristics.h"
 #include "units/combat/combat_attributes.h"
 #include "units/gameplay/effect_attributes.h"
@@ -49,7 +50,10 @@ TEST_F(WeaponFiringTest, FactoryMountsTheItemsDeviceWithItsNumbersAndReusesItFro
   Device* again = Finish(devices->SpawnDevice("pistol", &hand.GetTransform()));
   EXPECT_EQ(again, device);
   EXPECT_EQ(Magazine(*again)->Value(), 3);
+  ErrorLog errors;  // an unknown item is quietly nothing, like an item without a device
   EXPECT_EQ(Finish(devices->SpawnDevice("ghost", &hand.GetTransform())), nullptr);
+  EXPECT_EQ(Finish(devices->SpawnDevice(std::string(), &hand.GetTransform())), nullptr);
+  EXPECT_TRUE(errors.lines.empty());
 }
 
 TEST_F(WeaponFiringTest, UseRequestsRunShotCyclesNoFasterThanTheAttackRateUntilTheMagazineIsEmpty) {

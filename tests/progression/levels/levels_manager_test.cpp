@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <fmt/format.h>
 
 #include "framework/database/database_config.h"
@@ -134,10 +136,25 @@ TEST_F(LevelsManagerTest, SavedSequenceNoLongerConfiguredFallsBackToTheDefault) 
   EXPECT_EQ(Start()->SelectedSequenceId(), "A");
 }
 
+TEST_F(LevelsManagerTest, LevelsStayAtOneOrMoreAndStopAtTheLimit) {
+  Put("Levels", fmt::format(R"({{"A": -4, "B": {}}})", std::numeric_limits<int>::max()));
+  auto levels = Start();
+  EXPECT_EQ(levels->CurrentLevel(), 1);
+  ASSERT_NE(levels->GetCurrentLevelData(), nullptr);
+  EXPECT_EQ(levels->SelectLevel(-3)->Name(), "A1");
+  EXPECT_EQ(levels->SelectLevel(0)->Name(), "A1");
+  levels->IncreaseLevel("B");
+  EXPECT_EQ(levels->LevelOf("B"), std::numeric_limits<int>::max());
+  ASSERT_NE(levels->GetCurrentLevelData("B"), nullptr);
+}
+
 TEST_F(LevelsManagerTest, DamagedSaveIsSetAsideAndDefaultsStay) {
   ErrorLog errors;
   Put("Levels", R"({"A": "seven"})");
+  Put("LevelsSequence", "\"B\"");  // read by itself: the damaged levels do not lose it
   auto levels = Start();
+  EXPECT_EQ(levels->SelectedSequenceId(), "B");
+  EXPECT_EQ(levels->LevelOf("A"), 1);
   EXPECT_EQ(levels->CurrentLevel(), 1);
   EXPECT_EQ(errors.lines.size(), 1u);
   EXPECT_EQ(File("Levels.database.damaged"), R"({"A": "seven"})");

@@ -123,6 +123,41 @@ TEST_F(WeaponsManagerTest, UnlocksAreWrittenAtOnceAndReadBack) {
   EXPECT_EQ(Draws(*restarted, 1).size(), 1u);
 }
 
+TEST_F(WeaponsManagerTest, SavedListsKeepThePistolAndEachKnownWeaponOnce) {
+  const std::pair<const char*, std::vector<WeaponId>> cases[] = {
+      {"[]", {Pistol}}, {"[2, 2, 0, 1]", {Pistol, Shotgun, Minigun}}, {"[1, 7]", {Pistol, Minigun}}};
+  for (const auto& [text, expected] : cases) {
+    SCOPED_TRACE(text);
+    engine::FileWriter::WriteNow(DatabaseManager::PathOf(Constants::UnlockedWeapons), text);
+    auto weapons = Start();
+    EXPECT_EQ(weapons->UnlockedWeapons(), expected);
+    for (WeaponId drawn : Draws(*weapons, 20))
+      EXPECT_NE(std::find(expected.begin(), expected.end(), drawn), expected.end());
+  }
+}
+
+TEST_F(WeaponsManagerTest, ADamagedListIsRebuiltFromThePassedThresholdsAndSavedAtOnce) {
+  ErrorLog errors;
+  levels.SelectLevel(9);  // eight wins: past both thresholds
+  for (const char* text : {"", R"({"$values": ["many"]})"}) {
+    SCOPED_TRACE(text);
+    engine::FileWriter::WriteNow(DatabaseManager::PathOf(Constants::UnlockedWeapons), text);
+    auto weapons = Start();
+    EXPECT_EQ(weapons->UnlockedWeapons(), (std::vector<WeaponId>{Pistol, Minigun, Shotgun}));
+    engine.files().Flush();
+    EXPECT_EQ(Start()->UnlockedWeapons(), (std::vector<WeaponId>{Pistol, Minigun, Shotgun}));
+  }
+  EXPECT_EQ(errors.lines.size(), 2u);
+  // At exactly seven wins the shotgun's threshold is the current one and is still offered.
+  levels.SelectLevel(8);
+  engine::FileWriter::WriteNow(DatabaseManager::PathOf(Constants::UnlockedWeapons), "[");
+  auto weapons = Start();
+  EXPECT_EQ(weapons->UnlockedWeapons(), (std::vector<WeaponId>{Pistol, Minigun}));
+  WeaponId offered = Pistol;
+  EXPECT_TRUE(weapons->TryGetCurrentThresholdWeapon(offered));
+  EXPECT_EQ(offered, Shotgun);
+}
+
 TEST_F(WeaponsManagerTest, FreshUnlockIsHandedOutOnceWithoutDrawing) {
   // The hand-out draws nothing: the pick after it is the first draw of the freshly seeded generator.
   for (uint64_t seed = 1; seed <= 10; ++seed) {

@@ -187,6 +187,41 @@ TEST_F(EnemyControllerTest, InARunningMatchTheEnemyAimsAndSometimesFires) {
   EXPECT_GT(counter.uses, 0);
 }
 
+TEST_F(EnemyControllerTest, WithoutADeviceTheEnemyWaitsAndShootsOnceItHoldsOne) {
+  StartMatch();
+  Frames(1);
+  aiObject->SetActive(true);
+  Frames(120);  // two seconds with empty hands
+  EXPECT_EQ(counter.uses + counter.refreshes, 0);
+  EXPECT_FALSE(enemy->IsAiming());
+  Arm();
+  bool aimed = false;
+  for (int i = 0; i < 600; ++i) {
+    Frames(1);
+    aimed = aimed || enemy->IsAiming();
+  }
+  EXPECT_TRUE(aimed);
+}
+
+TEST_F(EnemyControllerTest, AnEnemyDisabledDuringItsAimShootsAgainOnceEnabled) {
+  Arm();
+  StartMatch();
+  Frames(1);
+  aiObject->SetActive(true);
+  for (int i = 0; i < 600 && !enemy->IsAiming(); ++i) Frames(1);
+  ASSERT_TRUE(enemy->IsAiming());
+  aiObject->SetActive(false);
+  Frames(2);
+  aiObject->SetActive(true);
+  EXPECT_FALSE(enemy->IsAiming());
+  bool aimed = false;
+  for (int i = 0; i < 600 && !aimed; ++i) {
+    Frames(1);
+    aimed = enemy->IsAiming();
+  }
+  EXPECT_TRUE(aimed);
+}
+
 TEST_F(EnemyControllerTest, AnEmptyWeaponIsRefreshedEveryHalfSecondWithoutAiming) {
   IdleDevice& device = Arm();
   device.AddAttribute<EffectsTag, ReloadRequiredAttribute>();

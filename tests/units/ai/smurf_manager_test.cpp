@@ -25,6 +25,8 @@ class SmurfManagerTest : public EngineTest {
     folder.WriteContent("configs/smurf", R"({"$type": "SmurfConfig"})");
     folder.WriteContent("configs/smurf_never", R"({"$type": "SmurfConfig", "_smurfChance": 0})");
     folder.WriteContent("configs/smurf_always", R"({"$type": "SmurfConfig", "_smurfChance": 1})");
+    folder.WriteContent("configs/smurf_unscheduled",
+                        R"({"$type": "SmurfConfig", "_guaranteedSmurfLevels": [], "_smurfChance": 1})");
     database.Construct(engine.catalogue().LoadNow<DatabaseConfig>("configs/database"));
     levels.Construct(engine.catalogue().LoadNow<LevelsConfig>("configs/levels"), database);
     levels.Initialize();
@@ -118,6 +120,38 @@ TEST_F(SmurfManagerTest, DefaultsSpaceRandomSmurfsFourToSixMatchesApart) {
     } else {
       ++sinceLast;
     }
+  }
+}
+
+TEST_F(SmurfManagerTest, WithoutGuaranteedLevelsTheRandomRuleHoldsFromTheFirstLevel) {
+  auto smurfs = Start("configs/smurf_unscheduled");
+  int smurfsSeen = 0;
+  for (int match = 0; match < 12; ++match) smurfsSeen += At(*smurfs, 1) ? 1 : 0;
+  // With a certain chance, one comes each time the count passes the minimum of 3: the fifth and tenth matches.
+  EXPECT_EQ(smurfsSeen, 2);
+}
+
+TEST_F(SmurfManagerTest, OneDamagedKeyLeavesTheOtherRead) {
+  {
+    ErrorLog errors;
+    Put("SmurfManager", R"({"$values": [5, "nine"]})");
+    Put("GamesSinceLastSmurf", "3");
+    auto smurfs = Start();
+    EXPECT_TRUE(smurfs->AlreadySmurfLevels().empty());
+    EXPECT_EQ(smurfs->GamesSinceLastSmurf(), 3);
+    EXPECT_EQ(errors.lines.size(), 1u);
+  }
+  {
+    ErrorLog errors;
+    Put("SmurfManager", R"([9])");
+    Put("GamesSinceLastSmurf", "");
+    auto smurfs = Start();
+    EXPECT_EQ(smurfs->AlreadySmurfLevels(), std::vector<int>{9});
+    EXPECT_EQ(smurfs->GamesSinceLastSmurf(), 0);
+    EXPECT_EQ(errors.lines.size(), 1u);
+    // The loaded list still holds back level 9 and lets level 5 bring its smurf.
+    EXPECT_FALSE(At(*smurfs, 9));
+    EXPECT_TRUE(At(*smurfs, 5));
   }
 }
 
