@@ -106,8 +106,9 @@ TEST_F(RagdollLifecycle, OfTwoRecoveriesThatWaitedForTheGroundOnlyTheLaterStaysA
   recovery.StopCurrentRecovery();
   EXPECT_FALSE(recovery.IsRecovering());
   blue->SetBlendWeight(0.01f);
-  // Nothing goes on raising it (until the ground handlers start a recovery of their own on the sagging body).
-  Seconds(0.5f);
+  // Nothing goes on raising it (until the ground handlers start a recovery of their own on the sagging body, which
+  // with the shipped gains can come within half a second).
+  Seconds(0.25f);
   EXPECT_FLOAT_EQ(blue->BlendWeight(), 0.01f);
 }
 
