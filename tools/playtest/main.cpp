@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
@@ -67,31 +69,54 @@ int main(int argc, char** argv) {
     temp = pattern;
     launch.dataDir = temp.string();
   }
+  // "restart" lines cut the script into runs of the game, one after another on the same data folder. Each run
+  // sees the whole script with the other runs' lines blank, so failures name the script's own line numbers.
+  std::vector<std::string> lines;
+  {
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+  }
+  auto isRestart = [](const std::string& line) {
+    const size_t first = line.find_first_not_of(" \t");
+    return first != std::string::npos && line.substr(first, line.find_last_not_of(" \t\r") - first + 1) == "restart";
+  };
+  std::vector<std::string> runs;
+  for (size_t begin = 0; begin <= lines.size();) {
+    size_t end = begin;
+    while (end < lines.size() && !isRestart(lines[end])) ++end;
+    std::string run;
+    for (size_t i = 0; i < lines.size(); ++i) run += (i >= begin && i < end ? lines[i] : std::string()) + "\n";
+    runs.push_back(std::move(run));
+    begin = end + 1;
+  }
   int result = 0;
-  try {
-    engine::Log::ResetCounts();
-    engine::Engine engine(game::MakeEngineOptions(launch, argv[0]));
-    if (!now.empty()) {
-      auto ticks = playtest::ParseLocalTime(now);
-      if (!ticks) {
-        std::fprintf(stderr, "playtest: --now wants YYYY-MM-DDTHH:MM:SS\n");
-        return 2;
+  engine::Log::ResetCounts();
+  for (const std::string& run : runs) {
+    try {
+      engine::Engine engine(game::MakeEngineOptions(launch, argv[0]));
+      if (!now.empty()) {
+        auto ticks = playtest::ParseLocalTime(now);
+        if (!ticks) {
+          std::fprintf(stderr, "playtest: --now wants YYYY-MM-DDTHH:MM:SS\n");
+          return 2;
+        }
+        // The calendar starts at the given time and runs with the game's unscaled clock.
+        const int64_t start = *ticks;
+        engine.calendar.SetSource([start, &engine] {
+          return start + static_cast<int64_t>(engine.time.UnscaledNow() * engine::Calendar::kTicksPerSecond);
+        });
       }
-      // The calendar starts at the given time and runs with the game's unscaled clock.
-      const int64_t start = *ticks;
-      engine.calendar.SetSource([start, &engine] {
-        return start + static_cast<int64_t>(engine.time.UnscaledNow() * engine::Calendar::kTicksPerSecond);
-      });
+      playtest::Drawing drawing(engine, width, height);
+      if (draw) drawing.Renderer().SetDrawEachFrame(true);
+      game::StartGame(engine, launch);
+      playtest::Runner runner(engine, drawing);
+      result = runner.Run(run);
+      engine.NotifyQuit();
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "playtest: %s\n", e.what());
+      result = 1;
     }
-    playtest::Drawing drawing(engine, width, height);
-    if (draw) drawing.Renderer().SetDrawEachFrame(true);
-    game::StartGame(engine, launch);
-    playtest::Runner runner(engine, drawing);
-    result = runner.Run(text);
-    engine.NotifyQuit();
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "playtest: %s\n", e.what());
-    result = 1;
+    if (result != 0) break;
   }
   if (!temp.empty()) std::filesystem::remove_all(temp);
   if (result == 0 && engine::Log::ErrorCount() > 0 && !allowErrors) {

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "allocations.h"
+#include "engine/device/file_writer.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/world.h"
@@ -69,6 +70,8 @@ void Runner::Step() {
   const auto start = std::chrono::steady_clock::now();
   _engine.Frame(kFrame);
   const auto end = std::chrono::steady_clock::now();
+  // Each frame's file writes end before the next frame (outside its time), so a run does not hang on the disk.
+  _engine.files().Flush();
   double micros = std::chrono::duration<double, std::micro>(end - start).count();
   // Frame times leave drawing out.
   if (renderer && renderer->FramesDrawn() != drawn) micros -= renderer->LastDrawMicros();

@@ -21,7 +21,11 @@ engine::Json Describe(engine::Object& o) {
     if (auto* label = so->GetComponent<engine::Label>()) j["text"] = label->Text();
     return j;
   }
-  return engine::WriteFields(o, o.Type(), ctx, true);
+  engine::Json j = engine::WriteFields(o, o.Type(), ctx, true);
+  // Read accessors too (a label's text as shown, an image's picture size): what a script wants to see.
+  for (const engine::FieldInfo* f : o.Type().AllFields())
+    if (f->writeOnly) j[f->name] = f->write(o, ctx);
+  return j;
 }
 
 engine::Object* FindFirst(engine::World& world, const std::string& head);
@@ -72,9 +76,18 @@ Target FindTarget(engine::Engine& engine, const std::string& text) {
   if (parts.empty()) return t;
   engine::Object* object = FindFirst(engine.world(), parts[0]);
   if (!object) return t;
+  size_t first = 1;
+  // An object's name followed by one of its component classes stands for that component: "Score.Label.Text".
+  if (auto* so = dynamic_cast<engine::SceneObject*>(object); so && parts.size() > 1)
+    for (auto& c : so->Components())
+      if (c->Type().Name() == parts[1]) {
+        object = c.get();
+        first = 2;
+        break;
+      }
   engine::Json value = Describe(*object);
   // Fields by name; list elements by number.
-  for (size_t i = 1; i < parts.size(); ++i) {
+  for (size_t i = first; i < parts.size(); ++i) {
     engine::Json next;
     if (value.is_object() && value.contains(parts[i])) {
       next = value[parts[i]];

@@ -7,7 +7,8 @@
 
 namespace playtest {
 
-/// What a target names: a component class (subclasses too) or a scene object's name, then any ".field"s.
+/// What a target names: a component class (subclasses too) or a scene object's name (optionally followed by one of its
+/// component classes), then any ".field"s.
 struct Target {
   engine::Object* object = nullptr;  // the first active match; null when there is none
   engine::Json value;                // what print shows

@@ -65,8 +65,15 @@ bool Touches::Reaches(const std::string& target) const {
   engine::SceneObject* object = ObjectOf(_engine, target);
   const auto centre = Centre(target);
   if (!object || !centre || !object->IsActiveInHierarchy()) return false;
-  const game::Interactable* hit = PickAt(*centre);
-  return hit && hit->IsInteractable() && Related(hit->GetSceneObject(), *object);
+  if (const game::Interactable* hit = PickAt(*centre))
+    return hit->IsInteractable() && Related(hit->GetSceneObject(), *object);
+  // The engine's own screens (the gallery's picker and cropper) read touches themselves: a touch reaches what the
+  // front-most canvas element under it belongs to.
+  const std::vector<engine::Component*> ui = _engine.canvas().PickAll(*centre);
+  if (ui.empty()) return false;
+  for (const engine::SceneObject* o = &ui.front()->GetSceneObject(); o; o = o->Parent())
+    if (o == object) return true;
+  return false;
 }
 
 Touches::Gesture Touches::NextGesture() {

@@ -21,7 +21,8 @@ class Touches {
   /// The target's centre in screen pixels: its canvas rectangle's centre or the screen point of its position; none
   /// when there is no such target.
   std::optional<glm::vec2> Centre(const std::string& target) const;
-  /// A touch at the target's centre would reach the target's interactable.
+  /// A touch at the target's centre would reach the target's interactable, or, on the engine's own screens, the
+  /// target itself.
   bool Reaches(const std::string& target) const;
 
   /// The next random gesture of a monkey run: pointer, start, end and frames to hold. Buttons are aimed at half the

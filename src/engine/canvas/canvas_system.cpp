@@ -233,6 +233,16 @@ void CanvasSystem::Focus(TextField* field) {
   if (field) field->GainFocus();
 }
 
+void CanvasSystem::PressAt(glm::vec2 screenPixel) {
+  const std::vector<Component*> hits = PickAll(screenPixel);
+  TextField* field = nullptr;
+  // The first hit may be the field's own label or placeholder, below it.
+  if (!hits.empty() && IsInteractable(hits.front()->GetSceneObject()))
+    for (SceneObject* o = &hits.front()->GetSceneObject(); o && !field; o = o->Parent())
+      field = o->GetComponent<TextField>();
+  Focus(field && field->IsActiveAndEnabled() ? field : nullptr);
+}
+
 void CanvasSystem::Unfocus(TextField& field) {
   if (_focused == &field) Focus(nullptr);
 }

@@ -54,6 +54,9 @@ class CanvasSystem {
 
   void Focus(TextField* field);
   TextField* Focused() const { return _focused; }
+  /// A press at a screen pixel: focuses the text field that the first element hit belongs to (the field or an
+  /// element inside it), else ends the current edit.
+  void PressAt(glm::vec2 screenPixel);
   /// Text typed on the keyboard (UTF-8), for the focused field.
   void TypeText(std::string_view text);
   void PressKey(TextKey key);

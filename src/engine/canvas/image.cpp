@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "engine/canvas/canvas_system.h"
+#include "engine/canvas/picture.h"
 #include "engine/canvas/rect.h"
 #include "engine/canvas/sprites.h"
 #include "engine/core/engine.h"
@@ -19,7 +20,12 @@ void Image::Populate(DrawContext& c) {
   const glm::vec2 shown = r.Size() * c.rasterScale;
   const AtlasRegion* region = &c.system.GetAtlas().White();
   glm::vec2 natural(0);
-  if (!_sprite.empty()) {
+  AtlasRegion picture;
+  if (_picture) {
+    picture = _picture->Region();
+    region = &picture;
+    natural = _picture->Size();
+  } else if (!_sprite.empty()) {
     natural = c.system.GetSprites().NaturalSize(_sprite);
     if (natural.x <= 0) return;
     // Sliced pictures are drawn at their own size on the screen: the borders keep their pixels.
@@ -55,7 +61,9 @@ void Image::Simple(DrawContext& c, const AtlasRegion& region, PixelRect r, glm::
 }
 
 void Image::Sliced(DrawContext& c, const AtlasRegion& region, PixelRect r, glm::vec4 colour) {
-  const glm::vec2 natural = _sprite.empty() ? glm::vec2(1) : c.system.GetSprites().NaturalSize(_sprite);
+  const glm::vec2 natural = _picture          ? glm::vec2(_picture->Size())
+                            : _sprite.empty() ? glm::vec2(1)
+                                              : c.system.GetSprites().NaturalSize(_sprite);
   // Borders in canvas units; shrunk together when the rectangle is smaller than both borders.
   glm::vec2 lo(_border.x, _border.y), hi(_border.z, _border.w);
   const glm::vec2 size = r.Size();

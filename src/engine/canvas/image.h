@@ -1,8 +1,13 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "engine/canvas/graphic.h"
 #include "engine/core/codec.h"
+
+namespace engine {
+class Picture;
+}
 
 namespace engine {
 
@@ -12,7 +17,8 @@ enum class FillMethod { Horizontal, Vertical, Radial360 };
 /// 1 right, 2 top, 3 left.
 enum class FillOrigin { Origin0, Origin1, Origin2, Origin3 };
 
-/// A picture from content/<sprite>.svg or .png, tinted by the colour; without a sprite, a plain rectangle.
+/// A picture from content/<sprite>.svg or .png, tinted by the colour; without a sprite, a plain rectangle. A picture
+/// made at run time (`SetPicture`) is shown in place of the sprite while it is set.
 /// Sliced keeps the borders (left, bottom, right, top, in the picture's own pixels) at their size and stretches the
 /// middle; Filled shows a part of the picture, `fillAmount` 0..1 of it.
 class Image final : public Graphic {
@@ -21,6 +27,8 @@ class Image final : public Graphic {
  public:
   const std::string& Sprite() const { return _sprite; }
   void SetSprite(std::string id) { _sprite = std::move(id); }
+  const std::shared_ptr<const Picture>& GetPicture() const { return _picture; }
+  void SetPicture(std::shared_ptr<const Picture> picture) { _picture = std::move(picture); }
   ImageType GetImageType() const { return _type; }
   void SetImageType(ImageType t) { _type = t; }
   float FillAmount() const { return _fillAmount; }
@@ -39,6 +47,7 @@ class Image final : public Graphic {
   void Filled(DrawContext& c, const AtlasRegion& region, PixelRect r, glm::vec4 colour);
 
   std::string _sprite;
+  std::shared_ptr<const Picture> _picture;  // not saved: pictures are made at run time
   ImageType _type = ImageType::Simple;
   bool _preserveAspect = false;
   glm::vec4 _border{0};

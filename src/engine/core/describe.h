@@ -136,11 +136,14 @@ auto MakeInterface() {
 }
 
 template <typename Self, typename Base, typename Build>
-const TypeInfo& DefineType(const char* name, Build build) {
+const TypeInfo& DefineType(const char* name, std::string_view file, Build build) {
   const TypeInfo* base = std::is_same_v<Self, Base> ? nullptr : &TypeOf<Base>();
   std::string_view shortName(name);
   if (auto colon = shortName.rfind("::"); colon != std::string_view::npos) shortName.remove_prefix(colon + 2);
   auto* t = new TypeInfo(std::string(shortName), base, typeid(Self));
+  t->_cppName = name;
+  if (auto root = file.rfind("src/"); root != std::string_view::npos) file.remove_prefix(root + 4);
+  t->_sourceFile = file;
   if constexpr (!std::is_abstract_v<Self> && std::is_default_constructible_v<Self>) {
     t->_create = [] { return std::unique_ptr<Described>(new Self()); };
   }
@@ -170,19 +173,19 @@ const TypeInfo& DefineType(const char* name, Build build) {
 #define DUEL_CONCAT(a, b) DUEL_CONCAT_INNER(a, b)
 
 /// At global scope, in the class's own source file. `Base` is the described base (engine::Described for roots).
-#define DESCRIBE(Class, Base, ...)                                                                          \
-  template <>                                                                                               \
-  struct engine::Describe<Class> {                                                                          \
-    static const ::engine::TypeInfo& Define() {                                                             \
-      static const ::engine::TypeInfo& type = ::engine::DefineType<Class, Base>(#Class, [](auto& builder) { \
-        using Self = Class;                                                                                 \
-        (void)sizeof(Self);                                                                                 \
-        builder.Add(__VA_ARGS__);                                                                           \
-      });                                                                                                   \
-      return type;                                                                                          \
-    }                                                                                                       \
-  };                                                                                                        \
-  [[maybe_unused]] static const bool DUEL_CONCAT(kDescribed, __COUNTER__) =                                 \
+#define DESCRIBE(Class, Base, ...)                                                                                    \
+  template <>                                                                                                         \
+  struct engine::Describe<Class> {                                                                                    \
+    static const ::engine::TypeInfo& Define() {                                                                       \
+      static const ::engine::TypeInfo& type = ::engine::DefineType<Class, Base>(#Class, __FILE__, [](auto& builder) { \
+        using Self = Class;                                                                                           \
+        (void)sizeof(Self);                                                                                           \
+        builder.Add(__VA_ARGS__);                                                                                     \
+      });                                                                                                             \
+      return type;                                                                                                    \
+    }                                                                                                                 \
+  };                                                                                                                  \
+  [[maybe_unused]] static const bool DUEL_CONCAT(kDescribed, __COUNTER__) =                                           \
       ::engine::TypeRegistry::Declare(typeid(Class), &::engine::Describe<Class>::Define)
 
 /// A field read from content and written to save files.

@@ -55,6 +55,13 @@ PhysicsWorld& Engine::physics() {
 bool Engine::HasCurrent() { return current != nullptr; }
 
 void Engine::RouteTextInput() {
+  // A press focuses the text field under it, as a tap on a phone's input field does; a press elsewhere ends the edit.
+  static_assert(std::tuple_size_v<decltype(_pointerContact)> == Input::kMaxPointers);
+  for (int id = 0; id < Input::kMaxPointers; ++id) {
+    const PointerState& pointer = _input->Pointer(id);
+    if (pointer.contact && !_pointerContact[static_cast<size_t>(id)]) _canvas->PressAt(pointer.position);
+    _pointerContact[static_cast<size_t>(id)] = pointer.contact;
+  }
   // The focused text field takes typed text and its editing keys.
   if (!_input->TypedText().empty()) _canvas->TypeText(_input->TypedText());
   static const std::pair<const char*, TextKey> kKeys[] = {

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -105,7 +106,8 @@ class Engine {
   std::unique_ptr<Input> _input;
   std::unordered_map<std::type_index, std::shared_ptr<void>> _locals;
   std::unique_ptr<PhysicsWorld> _physics;
-  std::unique_ptr<CanvasSystem> _canvas;  // outlives the world, whose canvases leave it as they are disabled
+  std::array<bool, 10> _pointerContact{};  // each pointer's contact in the last frame, for presses on text fields
+  std::unique_ptr<CanvasSystem> _canvas;   // outlives the world, whose canvases leave it as they are disabled
   bool _paused = false;
   bool _quitRequested = false;
   bool _quitNotified = false;

@@ -70,7 +70,15 @@ class TypeInfo {
   /// Runs every class level's injection methods, the root's first.
   void Inject(Described& object, Resolver& resolver) const;
 
-  // Filled by TypeBuilder.
+  /// The C++ name as its description wrote it, such as "game::IntAttribute"; for tools that write source.
+  const std::string& CppName() const { return _cppName; }
+  /// The source file that describes the class, from the source root on, such as
+  /// "framework/attributes/number_attributes.cpp"; its header has the same name.
+  const std::string& SourceFile() const { return _sourceFile; }
+
+  // Filled by DefineType and TypeBuilder.
+  std::string _cppName;
+  std::string _sourceFile;
   std::string _namespace;
   bool _savable = false;
   std::vector<const TypeInfo*> _interfaces;

@@ -33,47 +33,64 @@ CanvasPainter::CanvasPainter() {
 
 CanvasPainter::~CanvasPainter() {
   for (auto& [image, page] : _pages) glDeleteTextures(1, &page.id);
+  for (auto& [image, page] : _pictures) glDeleteTextures(1, &page.id);
   glDeleteVertexArrays(1, &_vao);
   glDeleteBuffers(1, &_vertices);
   glDeleteBuffers(1, &_indices);
 }
 
 void CanvasPainter::Refresh(const std::vector<std::unique_ptr<ImageData>>& pages) {
+  for (auto it = _pictures.begin(); it != _pictures.end();) {
+    if (it->second.used == _refresh) {
+      ++it;
+      continue;
+    }
+    glDeleteTextures(1, &it->second.id);
+    it = _pictures.erase(it);
+  }
+  ++_refresh;
   for (const auto& image : pages) {
     Page& page = _pages[image.get()];
     if (page.id && page.version == image->version) continue;
-    const size_t n = static_cast<size_t>(image->width) * static_cast<size_t>(image->height) * 4;
-    if (image->pixels.size() < n) continue;
-    _scratch.resize(n);
-    for (size_t i = 0; i < n; i += 4) {
-      const unsigned a = image->pixels[i + 3];
-      for (size_t c = 0; c < 3; ++c) _scratch[i + c] = static_cast<uint8_t>((image->pixels[i + c] * a + 127) / 255);
-      _scratch[i + 3] = static_cast<uint8_t>(a);
-    }
-    glActiveTexture(GL_TEXTURE0 + kAtlasUnit);
-    if (!page.id) {
-      glGenTextures(1, &page.id);
-      glBindTexture(GL_TEXTURE_2D, page.id);
-      // Linear without mipmaps: glyphs are drawn at their texel size, so a pixel centre meets a texel centre.
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    } else {
-      glBindTexture(GL_TEXTURE_2D, page.id);
-    }
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    // Row 0 is the top row and v runs down from it: rows go up as they are, with v = 0 on row 0.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->width, image->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 _scratch.data());
-    glActiveTexture(GL_TEXTURE0);
-    page.version = image->version;
+    Upload(*image, page);
   }
+  glActiveTexture(GL_TEXTURE0);
 }
 
-GLuint CanvasPainter::TextureOf(const ImageData* image) const {
-  auto it = _pages.find(image);
-  return it == _pages.end() ? 0 : it->second.id;
+void CanvasPainter::Upload(const ImageData& image, Page& page) {
+  const size_t n = static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4;
+  if (image.pixels.size() < n) return;
+  _scratch.resize(n);
+  for (size_t i = 0; i < n; i += 4) {
+    const unsigned a = image.pixels[i + 3];
+    for (size_t c = 0; c < 3; ++c) _scratch[i + c] = static_cast<uint8_t>((image.pixels[i + c] * a + 127) / 255);
+    _scratch[i + 3] = static_cast<uint8_t>(a);
+  }
+  glActiveTexture(GL_TEXTURE0 + kAtlasUnit);
+  if (!page.id) {
+    glGenTextures(1, &page.id);
+    glBindTexture(GL_TEXTURE_2D, page.id);
+    // Linear without mipmaps: glyphs are drawn at their texel size, so a pixel centre meets a texel centre.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  } else {
+    glBindTexture(GL_TEXTURE_2D, page.id);
+  }
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  // Row 0 is the top row and v runs down from it: rows go up as they are, with v = 0 on row 0.
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, _scratch.data());
+  page.version = image.version;
+}
+
+GLuint CanvasPainter::TextureOf(const ImageData* image) {
+  if (!image) return 0;
+  if (auto it = _pages.find(image); it != _pages.end()) return it->second.id;
+  Page& picture = _pictures[image];
+  if (!picture.id || picture.version != image->version) Upload(*image, picture);
+  picture.used = _refresh;
+  return picture.id;
 }
 
 int CanvasPainter::Draw(const Program& program, const CanvasDrawList& list, const glm::mat4& matrix, bool screenClip) {

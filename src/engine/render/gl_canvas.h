@@ -16,14 +16,17 @@ class Program;
 
 /// Device copies of the canvas atlas pages and one streaming vertex array for canvas triangles. Pages are kept
 /// premultiplied on the device, so that filtering never darkens the edges of shapes and glyphs; batches blend with
-/// (1, 1 - source alpha).
+/// (1, 1 - source alpha). Run-time pictures that batches name beside the pages get device copies when first drawn,
+/// kept while they are drawn from one refresh to the next; their versions are unique, so a new picture at a freed
+/// one's address is uploaded afresh.
 class CanvasPainter {
  public:
   CanvasPainter();
   CanvasPainter(const CanvasPainter&) = delete;
   ~CanvasPainter();
 
-  /// Uploads the pages that are new or whose version changed since the last upload.
+  /// Uploads the pages that are new or whose version changed since the last upload, and lets go of the device copies
+  /// of pictures that no draw used since the last refresh.
   void Refresh(const std::vector<std::unique_ptr<ImageData>>& pages);
   /// Draws a list's batches in order with `program` bound by the caller, taking positions to clip space by `matrix`.
   /// Screen lists clip by scissor (`screenClip`), world lists in the shader, their clips being in canvas units.
@@ -34,10 +37,15 @@ class CanvasPainter {
   struct Page {
     GLuint id = 0;
     uint64_t version = 0;
+    uint64_t used = 0;  // the refresh in which a picture was last drawn
   };
-  GLuint TextureOf(const ImageData* page) const;
+  /// The device copy of a page or picture, uploading a picture that has none or an older one.
+  GLuint TextureOf(const ImageData* image);
+  void Upload(const ImageData& image, Page& page);
 
   std::unordered_map<const ImageData*, Page> _pages;
+  std::unordered_map<const ImageData*, Page> _pictures;
+  uint64_t _refresh = 0;
   std::vector<uint8_t> _scratch;  // a page's pixels, premultiplied
   GLuint _vao = 0, _vertices = 0, _indices = 0;
 };

@@ -8,6 +8,9 @@
 
 #include "engine/content/catalogue.h"
 #include "engine/core/log.h"
+#include "framework/loading/loading_data.h"
+#include "progression/levels/level_data.h"
+#include "progression/levels/levels_manager.h"
 #include "progression/levels/weapons_manager.h"
 
 namespace game {
@@ -41,6 +44,21 @@ engine::EngineOptions MakeEngineOptions(const LaunchOptions& launch, const char*
   return o;
 }
 
+namespace {
+/// The level scene alone has no floor, sun or sky: those come with the arena of the current level's group.
+void PrepareCurrentLevel(engine::Resolver& resolver) {
+  if (WeaponsManager* weapons = resolver.Get<WeaponsManager>()) weapons->SelectWeapon(WeaponId::Pistol);
+  LevelsManager* levels = resolver.Get<LevelsManager>();
+  LevelData* level = levels ? levels->GetCurrentLevelData() : nullptr;
+  LoadingData* group = level ? level->LoadingData() : nullptr;
+  if (!group) {
+    engine::Log::Error("The current level has no scene group; the level scene loads alone");
+    return;
+  }
+  engine::Engine::Current().Local<LaunchRequest>().group = group;
+}
+}  // namespace
+
 void StartGame(engine::Engine& engine, const LaunchOptions& launch) {
   // The build writes generated content (the synthesised sounds) beside the content folder's link.
   engine.catalogue().SetGeneratedDir(fs::path(engine.Options().contentDir).parent_path().string());
@@ -51,11 +69,17 @@ void StartGame(engine::Engine& engine, const LaunchOptions& launch) {
     engine.catalogue().LoadScene(id, false);
     return;
   }
-  engine.Local<LaunchRequest>() = {id, [](engine::Resolver& resolver) {
-                                     WeaponsManager* weapons = resolver.Get<WeaponsManager>();
-                                     if (weapons && !weapons->SelectedWeaponData())
-                                       weapons->SelectWeapon(WeaponId::Pistol);
-                                   }};
+  if (launch.scene == "level") {
+    engine.Local<LaunchRequest>() = {id, &PrepareCurrentLevel, {}};
+  } else {
+    engine.Local<LaunchRequest>() = {id,
+                                     [](engine::Resolver& resolver) {
+                                       WeaponsManager* weapons = resolver.Get<WeaponsManager>();
+                                       if (weapons && !weapons->SelectedWeaponData())
+                                         weapons->SelectWeapon(WeaponId::Pistol);
+                                     },
+                                     {}};
+  }
   engine.catalogue().LoadScene("scenes/first", false);
 }
 

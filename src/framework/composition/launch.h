@@ -4,8 +4,11 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/injection.h"
+#include "engine/core/object.h"
 
 namespace game {
+
+class LoadingData;
 
 /// What both the game and the test tool take on their command lines.
 struct LaunchOptions {
@@ -21,7 +24,8 @@ std::string FindContentDir(const char* argv0);
 /// The engine options for a launch; creates the data folder.
 engine::EngineOptions MakeEngineOptions(const LaunchOptions& launch, const char* argv0);
 /// Loads the first scene, which boots the game scope. A scene asked for on the command line is loaded in its place
-/// once the scope is built, with the pistol as the match weapon when none is chosen. Throws when it does not exist.
+/// once the scope is built, with the pistol as the match weapon when none is chosen. "level" goes to the current
+/// level with the pistol: its whole scene group, the match and its arena. Throws when the scene does not exist.
 void StartGame(engine::Engine& engine, const LaunchOptions& launch);
 
 /// A scene to go to as soon as the game scope is built; the scope takes it once.
@@ -29,6 +33,8 @@ struct LaunchRequest {
   std::string scene;  // content id
   /// Run with the built scope's resolver before the scene loads.
   std::function<void(engine::Resolver&)> prepare;
+  /// The scene group to load in place of the bare scene, when `prepare` chose one.
+  engine::Ref<LoadingData> group;
 };
 
 }  // namespace game

@@ -83,13 +83,17 @@ std::optional<int64_t> SaveKey::LoadInteger(DatabaseManager& database, const std
   return value;
 }
 
-void SaveKey::SetAside(const std::string& key, std::string_view reason) {
+std::string SaveKey::MoveAside(const std::string& path, std::error_code& error) {
   namespace fs = std::filesystem;
-  const std::string path = DatabaseManager::PathOf(key);
   std::string aside = path + ".damaged";
+  for (int n = 1; fs::exists(aside, error); ++n) aside = fmt::format("{}.damaged.{}", path, n);
+  fs::rename(path, aside, error);
+  return error ? std::string() : aside;
+}
+
+void SaveKey::SetAside(const std::string& key, std::string_view reason) {
   std::error_code ec;
-  for (int n = 1; fs::exists(aside, ec); ++n) aside = fmt::format("{}.damaged.{}", path, n);
-  fs::rename(path, aside, ec);
+  const std::string aside = MoveAside(DatabaseManager::PathOf(key), ec);
   if (ec) {
     engine::Log::Error("[DatabaseManager] Save key {} cannot be read ({}) nor moved aside: {}", key, reason,
                        ec.message());

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <type_traits>
 
 #include "engine/core/codec.h"
@@ -23,20 +24,27 @@ namespace game {
 /// JSON is written with type names on every object and collection, indented by two blanks.
 class SaveKey {
  public:
-  /// Reads the key into `out`; false, with `out` untouched, when the key is absent or damaged.
+  /// Reads the key into `out`; false, with `out` untouched, when the key is absent or damaged. A value that reads but
+  /// that `check` refuses (it names the reason; empty means sound) is damaged too.
   template <typename T>
-  static bool Load(DatabaseManager& database, const std::string& key, T& out) {
-    return LoadJson(database, key, [&out](const engine::Json& json, engine::ReadContext& ctx) {
+  static bool Load(DatabaseManager& database, const std::string& key, T& out,
+                   const std::function<std::string(const T&)>& check = {}) {
+    return LoadJson(database, key, [&out, &check](const engine::Json& json, engine::ReadContext& ctx) {
+      auto accept = [&](T& read) {
+        if (check)
+          if (std::string reason = check(read); !reason.empty()) ctx.Fail(reason);
+        out = std::move(read);
+      };
       if constexpr (std::is_base_of_v<engine::Described, T> && !std::is_abstract_v<T>) {
         // The root names its class like every other object of the file.
         std::unique_ptr<engine::Described> made = engine::CreateFromJson(json, engine::TypeOf<T>(), ctx);
         if (&made->Type() != &engine::TypeOf<T>())
           ctx.Fail(fmt::format("expected class {}, found {}", engine::TypeOf<T>().Name(), made->Type().Name()));
-        out = std::move(dynamic_cast<T&>(*made));
+        accept(dynamic_cast<T&>(*made));
       } else {
         T fresh{};
         engine::ReadValue(json, fresh, ctx);
-        out = std::move(fresh);
+        accept(fresh);
       }
     });
   }
@@ -61,6 +69,10 @@ class SaveKey {
   static void SaveInteger(DatabaseManager& database, const std::string& key, int64_t value) {
     database.ProvideByQueue(key, std::to_string(value));
   }
+
+  /// Moves a damaged save file aside to `<path>.damaged` (or `.damaged.1`, ... when that is taken) and returns the
+  /// new path; empty, with the reason in `error`, when it cannot be moved.
+  static std::string MoveAside(const std::string& path, std::error_code& error);
 
   /// Deepest nesting of arrays and objects accepted before parsing; save files stay far below it.
   static constexpr int kMaxJsonDepth = 4 * engine::ReadContext::kMaxDepth;

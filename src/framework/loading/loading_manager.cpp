@@ -48,7 +48,10 @@ engine::Async<> LoadingManager::Boot() {
   }
   // A scene asked for at launch takes the place of the menu or the tutorial.
   LaunchRequest& launch = engine::Engine::Current().Local<LaunchRequest>();
-  if (!launch.scene.empty()) {
+  if (LoadingData* group = launch.group.Get()) {
+    launch = {};
+    Load(group);
+  } else if (!launch.scene.empty()) {
     _launchData = LoadingData::ForScene(std::exchange(launch.scene, {}));
     Load(_launchData.get());
   } else if (_tutorialProgress->IsTutorialSequenceCompleted(GameplayTutorial)) {

@@ -35,6 +35,10 @@ bool PlaylistAudioPlayer::UpdateOrderIndex() {
 }
 
 engine::Async<> PlaylistAudioPlayer::Play() {
+  if (!_playlistAudioData) {
+    engine::Log::Warning("[PlaylistAudioPlayer] No playlist under the key \"{}\"", _key);
+    co_return;
+  }
   if (_isPlayed || !UpdateOrderIndex()) co_return;
   const std::string key = _playlistKeys[_keysOrder[_orderIndex]];
   std::shared_ptr<SingleAudioData> entry = _playlist[key];
@@ -42,17 +46,21 @@ engine::Async<> PlaylistAudioPlayer::Play() {
     engine::Log::Warning("[PlaylistAudioPlayer] No sound under the key \"{}\"", key);
     co_return;
   }
+  const uint64_t track = ++_track;
   if (key != _lastAudioKey) {
     _lastAudioKey = key;
     co_await ConfigureSource();
   }
   engine::AudioSource* source = _audioSource.Get();
-  if (!source) co_return;
+  // A stop while the source was being set up ends this track before it starts.
+  if (!source || track != _track) co_return;
   if (entry->RandomPitch()) source->SetPitch(PitchOf(*entry));
   source->Play();
   _isPlayed = true;
   _isPaused = false;
-  while (IsSounding()) co_await engine::NextFrame();
+  while (IsSounding() && track == _track) co_await engine::NextFrame();
+  // Stopped (also by a disable) or overtaken: the next track waits for another Play.
+  if (track != _track) co_return;
   _isPlayed = false;
   if (_autoPlayNext) Play();
 }
@@ -71,6 +79,7 @@ engine::Async<> PlaylistAudioPlayer::ConfigureSource() {
 }
 
 engine::Async<> PlaylistAudioPlayer::Stop() {
+  ++_track;
   if (_isPlayed) {
     if (engine::AudioSource* source = _audioSource.Get()) source->Stop();
     _isPlayed = false;

@@ -11,7 +11,8 @@ class PlaylistAudioPlayer : public AudioPlayer {
   DESCRIBED(PlaylistAudioPlayer);
 
  public:
-  /// Plays the next key; does nothing while a key plays or when the list has run out.
+  /// Plays the next key; does nothing while a key plays or when the list has run out. With auto-play, the next key
+  /// follows a key that ended by itself, never one that was stopped.
   engine::Async<> Play() override;
   engine::Async<> Stop() override;
   /// Playlists keep their key: always throws std::logic_error.
@@ -38,6 +39,7 @@ class PlaylistAudioPlayer : public AudioPlayer {
   int _orderIndex = -1;
   std::vector<int> _keysOrder;
   std::string _lastAudioKey;  // the key the source is set up for
+  uint64_t _track = 0;        // counts the tracks started and the stops; a play whose count moved on is over
 };
 
 /// Plays its playlist each time it is enabled, once it has been injected.

@@ -14,15 +14,23 @@ engine::Async<> SingleAudioPlayer::Play() {
     engine::Log::Warning("[SingleAudioPlayer] No sound under the key \"{}\"", _key);
     co_return;
   }
-  if (!_audioClip) co_await LoadClip(data);
+  // The clip of the key set last, never one that an earlier key left behind.
+  if (IsClipLoading()) {
+    while (IsClipLoading() && data == _singleAudioData) co_await engine::NextFrame();
+  } else if (!_audioClip) {
+    co_await LoadClip(data);
+  }
+  // A key set while this play waited belongs to a later play.
+  if (data != _singleAudioData || !_audioClip) co_return;
   if (_isPlayed) Stop();
   _isPlayed = true;
   _isPaused = false;
   engine::AudioSource* source = _audioSource.Get();
   if (!source) co_return;
   source->SetClip(_audioClip.Get());
+  // A fade still running from the last play, a fade-out above all, must not reach this one's volume.
+  RenewFade();
   if (data->FadeInTime() > 0) {
-    RenewFade();
     FadeIn(data, _fadeCancellationSource.Token());
   } else {
     source->SetVolume(data->Volume());
@@ -49,7 +57,12 @@ void SingleAudioPlayer::SetKey(const std::string& key) {
   _key = key;
   _audioData = _audioManager ? _audioManager->GetAudioData(key) : nullptr;
   _singleAudioData = std::dynamic_pointer_cast<SingleAudioData>(_audioData);
-  if (_singleAudioData) LoadClip(_singleAudioData);
+  _audioClip = {};
+  if (_singleAudioData && _assetsManager) {
+    LoadClip(_singleAudioData);
+  } else {
+    _clipLoaded = ++_clipLoad;  // nothing to load, and an older load must not land
+  }
 }
 
 void SingleAudioPlayer::HandleDisable() {
@@ -59,9 +72,20 @@ void SingleAudioPlayer::HandleDisable() {
 }
 
 engine::Async<> SingleAudioPlayer::LoadClip(std::shared_ptr<SingleAudioData> data) {
+  const uint64_t load = ++_clipLoad;
   // Queued, so that the next scene-group load revokes it.
   _assetsManager->EnqueueContract(data->AudioClipContract());
-  _audioClip = co_await _assetsManager->GetAsset<engine::AudioClip>(data->AudioClipContract());
+  engine::AudioClip* clip = nullptr;
+  try {
+    clip = co_await _assetsManager->GetAsset<engine::AudioClip>(data->AudioClipContract());
+  } catch (const engine::Cancelled&) {
+    throw;
+  } catch (const std::exception& e) {
+    engine::Log::Error("[SingleAudioPlayer] The clip of \"{}\" did not load: {}", _key, e.what());
+  }
+  if (load != _clipLoad) co_return;
+  _audioClip = clip;
+  _clipLoaded = load;
 }
 
 engine::Async<> SingleAudioPlayer::FadeIn(std::shared_ptr<SingleAudioData> data, engine::CancelToken token) {
@@ -80,7 +104,7 @@ engine::Async<> SingleAudioPlayer::FadeIn(std::shared_ptr<SingleAudioData> data,
 engine::Async<bool> SingleAudioPlayer::FadeOut(std::shared_ptr<SingleAudioData> data, engine::CancelToken token) {
   const float duration = data->FadeOutTime();
   float elapsed = 0;
-  bool finished = true;
+  bool cancelled = false;
   try {
     while (_audioSource && elapsed < duration && !_isPlayed) {
       _audioSource->SetVolume(data->Volume() * data->FadeOutCurve().Evaluate(elapsed / duration));
@@ -88,10 +112,11 @@ engine::Async<bool> SingleAudioPlayer::FadeOut(std::shared_ptr<SingleAudioData> 
       co_await engine::NextFrame(token);
     }
   } catch (const engine::Cancelled&) {
-    finished = false;
+    cancelled = true;
   }
-  if (_audioSource) _audioSource->SetVolume(0);
-  co_return finished;
+  // Only a new play cancels a fade-out, and the volume is that play's by then.
+  if (!cancelled && _audioSource) _audioSource->SetVolume(0);
+  co_return !cancelled;
 }
 
 void SingleAudioPlayer::RenewFade() {

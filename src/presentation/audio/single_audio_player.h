@@ -12,14 +12,17 @@ class SingleAudioPlayer : public AudioPlayer {
  public:
   engine::Async<> Play() override;
   engine::Async<> Stop() override;
-  /// Switches to another key at once; the new clip finishes loading in the background.
+  /// Switches to another key at once and drops the held clip; the new clip finishes loading in the background, and a
+  /// `Play` in the meantime waits for it.
   void SetKey(const std::string& key) override;
 
  protected:
   void HandleDisable() override;
 
  private:
+  /// Loads the entry's clip as the newest load; a load that a later one overtook changes nothing.
   engine::Async<> LoadClip(std::shared_ptr<SingleAudioData> data);
+  bool IsClipLoading() const { return _clipLoad != _clipLoaded; }
   engine::Async<> FadeIn(std::shared_ptr<SingleAudioData> data, engine::CancelToken token);
   /// False when the fade was cancelled.
   engine::Async<bool> FadeOut(std::shared_ptr<SingleAudioData> data, engine::CancelToken token);
@@ -28,6 +31,8 @@ class SingleAudioPlayer : public AudioPlayer {
 
   std::shared_ptr<SingleAudioData> _singleAudioData;
   engine::Ref<engine::AudioClip> _audioClip;  // empties when the asset service unloads the clip
+  uint64_t _clipLoad = 0;                     // the newest clip load started
+  uint64_t _clipLoaded = 0;                   // the newest clip load that has ended
   engine::CancelSource _fadeCancellationSource;
 };
 

@@ -119,14 +119,21 @@ std::shared_ptr<ItemReward> LeaguesManager::GetPointsReward(int32_t placement) c
   return reward ? *reward : nullptr;
 }
 
-void LeaguesManager::TryUnlockLeagues() {
+bool LeaguesManager::TryUnlockLeagues() {
   const int32_t points = _inventoriesManager->GetItemAmount(_leaguesConfig->LeaguePointItemId());
-  for (auto& [id, info] : _leaguesInfos)
-    if (LeagueData* data = GetLeagueData(id); data && points >= data->PointsToUnlock()) info->SetUnlocked(true);
+  bool unlocked = false;
+  for (auto& [id, info] : _leaguesInfos) {
+    LeagueData* data = GetLeagueData(id);
+    if (!data || info->IsUnlocked() || points < data->PointsToUnlock()) continue;
+    info->SetUnlocked(true);
+    unlocked = true;
+  }
+  return unlocked;
 }
 
 void LeaguesManager::OnItemAdded(std::string, std::string itemId, int32_t) {
-  if (itemId == _leaguesConfig->LeaguePointItemId()) TryUnlockLeagues();
+  // A league stays unlocked once reached, even if the points drop before the next start.
+  if (itemId == _leaguesConfig->LeaguePointItemId() && TryUnlockLeagues()) Save();
 }
 
 void LeaguesManager::Save() { SaveKey::Save(*_databaseManager, _leaguesConfig->DatabaseKey(), _leaguesInfos); }

@@ -116,7 +116,8 @@ class LeaguesManager final : public engine::Object, public engine::IInitializabl
   void IncreasePlaysAmount(bool isVictory);
   std::shared_ptr<ComplexReward> GetPlacementReward(int32_t placement) const;
   std::shared_ptr<ItemReward> GetPointsReward(int32_t placement) const;
-  void TryUnlockLeagues();
+  /// Unlocks every league whose points are held; true when one was newly unlocked.
+  bool TryUnlockLeagues();
 
  private:
   void OnItemAdded(std::string inventoryId, std::string itemId, int32_t amount);

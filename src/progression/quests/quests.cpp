@@ -146,11 +146,18 @@ void QuestsManager::Initialize() {
     quest.OnCompleted.Subscribe(this, &QuestsManager::OnQuestCompletedHandler);
     quest.Initialize();
   }
-  _gameManager->OnApplicationQuit.Subscribe(this, &QuestsManager::OnApplicationQuitHandler);
+  _gameManager->OnApplicationQuit.Subscribe(this, &QuestsManager::OnApplicationPauseOrQuitHandler);
+  _gameManager->OnApplicationPause.Subscribe(this, &QuestsManager::OnApplicationPauseOrQuitHandler);
 }
 
 void QuestsManager::Dispose() {
-  if (_gameManager) _gameManager->OnApplicationQuit.Unsubscribe(this, &QuestsManager::OnApplicationQuitHandler);
+  if (!_gameManager) return;
+  _gameManager->OnApplicationQuit.Unsubscribe(this, &QuestsManager::OnApplicationPauseOrQuitHandler);
+  _gameManager->OnApplicationPause.Unsubscribe(this, &QuestsManager::OnApplicationPauseOrQuitHandler);
+}
+
+void QuestsManager::OnApplicationPauseOrQuitHandler() {
+  _databaseManager->ProvideImmediatly(_questsConfig->QuestsDatabaseKey(), SaveKey::ToJson(_quests));
 }
 
 QuestData* QuestsManager::GetQuestData(const std::string& id) const {

@@ -121,7 +121,8 @@ class QuestsManager final : public engine::Object, public engine::IInitializable
  private:
   void OnQuestActivatedHandler(Quest* quest);
   void OnQuestCompletedHandler(Quest* quest);
-  void OnApplicationQuitHandler() { ProvideQuestsToDatabase(); }
+  /// Counted progress has no save of its own: it is written at once when the game pauses or quits.
+  void OnApplicationPauseOrQuitHandler();
   void ProvideQuestsToDatabase();
 
   engine::Resolver* _objectResolver = nullptr;

@@ -7,9 +7,17 @@
 #include "economy/rewards/rewards_manager.h"
 #include "framework/database/database_manager.h"
 #include "framework/database/save_key.h"
+#include "progression/conditions/condition.h"
 #include "progression/playtime/playtime_manager.h"
 
 namespace game {
+namespace {
+
+bool IsComposite(const Condition* goal) {
+  return dynamic_cast<const ListCondition*>(goal) || dynamic_cast<const NotCondition*>(goal);
+}
+
+}  // namespace
 
 void TasksManager::Construct(DatabaseManager& databaseManager, engine::Resolver& objectResolver,
                              RewardsManager& rewardsManager, InventoriesManager& inventoriesManager,
@@ -42,9 +50,18 @@ void TasksManager::ValidateTasksConfigCreation() {
 }
 
 std::shared_ptr<TasksConfig> TasksManager::LoadStored() {
-  // A stored list that cannot be read is set aside by the loader and counts as absent: a fresh list follows.
+  // A stored list that cannot be read, or that holds a task which could never run, is set aside by the loader and
+  // counts as absent: a fresh list follows.
+  auto sound = [](const std::shared_ptr<TasksConfig>& list) -> std::string {
+    if (!list) return "the list is null";
+    for (const auto& task : list->Tasks()) {
+      if (!task) return "a task is null";
+      if (!task->CompleteCondition()) return "a task has no complete condition";
+    }
+    return {};
+  };
   std::shared_ptr<TasksConfig> stored;
-  if (!SaveKey::Load(*_databaseManager, DatabaseKey(), stored)) return nullptr;
+  if (!SaveKey::Load<std::shared_ptr<TasksConfig>>(*_databaseManager, DatabaseKey(), stored, sound)) return nullptr;
   return stored;
 }
 
@@ -66,6 +83,8 @@ void TasksManager::SetTasksConfig() {
     task.Initialize();
     task.OnProgressChanged.Subscribe(this, &TasksManager::OnTaskProgressChanged);
     task.OnSatisfied.Subscribe(this, &TasksManager::OnTaskSatisfiedHandler);
+    if (IsComposite(task.CompleteCondition().get()))
+      task.CompleteCondition()->OnChanged.Subscribe(this, &TasksManager::OnTaskGoalChanged);
   }
 }
 
@@ -113,12 +132,16 @@ void TasksManager::DetachTasks() {
   for (const auto& task : _actualTasksConfig->Tasks()) {
     task->OnProgressChanged.Unsubscribe(this, &TasksManager::OnTaskProgressChanged);
     task->OnSatisfied.Unsubscribe(this, &TasksManager::OnTaskSatisfiedHandler);
+    if (IsComposite(task->CompleteCondition().get()))
+      task->CompleteCondition()->OnChanged.Unsubscribe(this, &TasksManager::OnTaskGoalChanged);
   }
 }
 
 void TasksManager::Dispose() { DetachTasks(); }
 
 void TasksManager::OnTaskProgressChanged(Task*, int32_t) { SaveToDatabase(); }
+
+void TasksManager::OnTaskGoalChanged() { SaveToDatabase(); }
 
 void TasksManager::OnTaskSatisfiedHandler(Task* task) {
   SaveToDatabase();

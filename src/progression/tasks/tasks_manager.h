@@ -57,6 +57,8 @@ class TasksManager : public engine::Object, public engine::IPostInitializable, p
   bool Expired(const TasksConfig& list) const;
   void DetachTasks();
   void OnTaskProgressChanged(Task* task, int32_t value);
+  /// Counts inside an And, Or or Not goal change no top-level value, so the goal's own change saves them.
+  void OnTaskGoalChanged();
   void OnTaskSatisfiedHandler(Task* task);
 
   DatabaseManager* _databaseManager = nullptr;

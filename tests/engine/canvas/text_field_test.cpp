@@ -2,6 +2,7 @@
 
 #include "engine/canvas/canvas_fixture.h"
 #include "engine/canvas/text_field.h"
+#include "engine/input/input.h"
 
 namespace {
 
@@ -92,3 +93,28 @@ TEST_F(CanvasTextField, TheCaretBlinksWhileFocusedAndFocusMovesBetweenFields) {
 }
 
 }  // namespace
+
+TEST_F(CanvasTextField, APressOnTheFieldFocusesItAndAPressElsewhereEndsTheEdit) {
+  engine::Input& input = engine.input();
+  input.PointerDown(0, {540, 960});  // the field's centre
+  Frames();
+  EXPECT_TRUE(field->IsFocused());
+  input.PointerUp(0, {540, 960});
+  Frames();
+  EXPECT_TRUE(field->IsFocused()) << "lifting the finger keeps the edit going";
+  input.Text("Kit");
+  Frames();
+  EXPECT_EQ(field->Text(), "Kit");
+
+  input.PointerDown(0, {540, 200});
+  Frames();
+  EXPECT_FALSE(field->IsFocused());
+  EXPECT_EQ(ended, (std::vector<std::string>{"Kit"}));
+  input.PointerUp(0, {540, 200});
+
+  // A field that is switched off takes no focus.
+  field->SetEnabled(false);
+  input.PointerDown(1, {540, 960});
+  Frames();
+  EXPECT_FALSE(field->IsFocused());
+}

@@ -15,6 +15,21 @@
 
 namespace {
 
+/// Counts the warnings logged while it lives.
+class WarningLog {
+ public:
+  WarningLog() {
+    _previous = engine::Log::SetSink([this](engine::LogLevel level, std::string_view) {
+      if (level == engine::LogLevel::Warning) ++count;
+    });
+  }
+  ~WarningLog() { engine::Log::SetSink(_previous); }
+  int count = 0;
+
+ private:
+  engine::Log::Sink _previous;
+};
+
 /// Players over a small configuration of the game's generated sounds: "ui_click" lasts 0.09 s, "reload" 0.55 s.
 class AudioPlayersTest : public EngineTest {
  protected:
@@ -24,12 +39,14 @@ class AudioPlayersTest : public EngineTest {
       "_audioDatas": [
         { "Key": "Click", "Value": { "$type": "SingleAudioData", "_audioClipContract": { "$type": "AudioClipLoadContract", "_assetReference": "sounds/ui_click" }, "_volume": 0.5 } },
         { "Key": "Reload", "Value": { "$type": "SingleAudioData", "_audioClipContract": { "$type": "AudioClipLoadContract", "_assetReference": "sounds/reload" }, "_volume": 0.8, "_fadeInTime": 0.2, "_fadeOutTime": 0.1, "_reusable": true } },
+        { "Key": "Fading", "Value": { "$type": "SingleAudioData", "_audioClipContract": { "$type": "AudioClipLoadContract", "_assetReference": "sounds/reload" }, "_volume": 0.8, "_fadeOutTime": 0.3 } },
         { "Key": "Voice", "Value": { "$type": "SingleAudioData", "_audioClipContract": { "$type": "AudioClipLoadContract", "_assetReference": "sounds/ui_click" }, "_randomPitch": true, "_pitch": 1.5, "_pitchAmplitude": 0.25 } },
         { "Key": "List", "Value": { "$type": "PlaylistAudioData", "_keys": ["Click", "Reload", "Voice"] } },
         { "Key": "Looped", "Value": { "$type": "PlaylistAudioData", "_keys": ["Click", "Reload", "Voice"], "_loop": true } },
         { "Key": "Shuffled", "Value": { "$type": "PlaylistAudioData", "_keys": ["Click", "Reload", "Voice"], "_loop": true, "_randomSequence": true } },
         { "Key": "Repeat", "Value": { "$type": "PlaylistAudioData", "_keys": ["Voice"], "_loop": true, "_autoPlayNext": true } },
-        { "Key": "Empty", "Value": { "$type": "PlaylistAudioData" } }
+        { "Key": "Empty", "Value": { "$type": "PlaylistAudioData" } },
+        { "Key": "Chain", "Value": { "$type": "PlaylistAudioData", "_keys": ["Click", "Reload"], "_autoPlayNext": true } }
       ]
     })");
     auto& config = engine.catalogue().LoadNow<game::AudioConfig>("configs/audio");
@@ -227,6 +244,108 @@ TEST_F(AudioPlayersTest, AKeyWithoutASoundPlaysNothing) {
   auto play = player.Play();
   Frames(3);
   EXPECT_TRUE(player.Source()->IsPlaying());
+}
+
+TEST_F(AudioPlayersTest, PlayAfterSetKeyPlaysTheNewKeysClip) {
+  auto& player = Speaker<game::SingleAudioPlayer>("Click");
+  auto first = player.Play();
+  ASSERT_GE(FramesUntilDone(first), 0);
+  ASSERT_TRUE(engine.catalogue().IsLoaded("sounds/ui_click"));
+
+  // As a dialogue does it from one line to the next: the click's clip is still held and loaded.
+  player.Stop();
+  player.SetKey("Reload");
+  auto second = player.Play();
+  Frames(4);
+  ASSERT_TRUE(player.IsPlayed());
+  EXPECT_EQ(player.Source()->Clip()->Id(), "sounds/reload");
+
+  // Two keys set back to back: the click's clip is at hand at once, the reload's lands later and is ignored.
+  player.SetKey("Reload");
+  player.SetKey("Click");
+  auto third = player.Play();
+  Frames(3);
+  ASSERT_TRUE(player.Source()->Clip());
+  EXPECT_EQ(player.Source()->Clip()->Id(), "sounds/ui_click");
+  ASSERT_GE(FramesUntilDone(third), 0);
+  auto fourth = player.Play();
+  Frames(2);
+  EXPECT_EQ(player.Source()->Clip()->Id(), "sounds/ui_click");
+}
+
+TEST_F(AudioPlayersTest, PlayingAgainOutlastsTheLastPlaysFadeOut) {
+  // Played again while it sounds, and again while it fades out; without a fade-in either way.
+  for (const bool fading : {false, true}) {
+    SCOPED_TRACE(fading ? "while fading out" : "while sounding");
+    auto& player = Speaker<game::SingleAudioPlayer>("Fading");
+    auto first = player.Play();
+    Frames(4);
+    ASSERT_TRUE(player.Source()->IsPlaying());
+    if (fading) {
+      auto stop = player.Stop();
+      Frames(3);
+      ASSERT_LT(player.Source()->Volume(), 0.8f);
+      ASSERT_TRUE(player.Source()->IsPlaying());
+    }
+    auto again = player.Play();
+    // Beyond the 0.3 s fade-out, within the 0.55 s clip.
+    for (int i = 0; i < 25; ++i) {
+      Frames();
+      ASSERT_TRUE(player.Source()->IsPlaying()) << i;
+      ASSERT_FLOAT_EQ(player.Source()->Volume(), 0.8f) << i;
+    }
+    EXPECT_TRUE(player.IsPlayed());
+    player.GetSceneObject().SetActive(false);
+  }
+}
+
+TEST_F(AudioPlayersTest, AnAutoPlayingPlaylistAdvancesOnlyWhenATrackEndsByItself) {
+  auto& player = Speaker<game::PlaylistAudioPlayer>("Chain");
+  player.Play();
+  // The click ends by itself after 0.09 s and the reload follows.
+  for (int i = 0; i < 20 && player.Source()->Volume() != 0.8f; ++i) Frames();
+  ASSERT_TRUE(player.IsPlayed());
+  EXPECT_FLOAT_EQ(player.Source()->Volume(), 0.8f);
+
+  auto& stopped = Speaker<game::PlaylistAudioPlayer>("Chain");
+  stopped.Play();
+  Frames(2);
+  ASSERT_TRUE(stopped.IsPlayed());
+  stopped.Stop();
+  Frames(10);
+  EXPECT_FALSE(stopped.IsPlayed());
+  EXPECT_FALSE(stopped.Source()->IsPlaying());
+  // The next Play goes on with the next track.
+  stopped.Play();
+  Frames(2);
+  EXPECT_FLOAT_EQ(stopped.Source()->Volume(), 0.8f);
+
+  auto& disabled = Speaker<game::PlaylistAudioPlayer>("Chain");
+  disabled.Play();
+  Frames(2);
+  ASSERT_TRUE(disabled.IsPlayed());
+  disabled.SetEnabled(false);
+  Frames(10);
+  EXPECT_FALSE(disabled.IsPlayed());
+  EXPECT_FALSE(disabled.Source()->IsPlaying());
+}
+
+TEST_F(AudioPlayersTest, AKeyOfTheWrongKindWarnsOnceAndPlaysNothing) {
+  auto& single = Speaker<game::SingleAudioPlayer>("List");
+  auto& unprepared = Speaker<game::PlaylistAudioPlayer>("Click");
+  auto& missing = Speaker<game::PlaylistAudioPlayer>("Missing");
+  for (game::AudioPlayer* player : std::initializer_list<game::AudioPlayer*>{&single, &unprepared, &missing}) {
+    SCOPED_TRACE(player->Key());
+    WarningLog warnings;
+    auto play = player->Play();
+    EXPECT_TRUE(play.IsDone());
+    EXPECT_FALSE(play.IsFaulted());
+    Frames(3);
+    EXPECT_EQ(warnings.count, 1);
+    EXPECT_FALSE(player->IsPlayed());
+    EXPECT_FALSE(player->Source()->IsPlaying());
+  }
+  EXPECT_EQ(engine::Log::ErrorCount(), 0);
 }
 
 TEST_F(AudioPlayersTest, PlaylistsPlayInOrderLoopAndShuffle) {

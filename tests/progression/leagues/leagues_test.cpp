@@ -37,7 +37,7 @@ TEST_F(LeaguesTest, HeldPointsUnlockAndSelectTheHighestLeague) {
   EXPECT_TRUE(leagues().GetLeagueInfo("L2")->IsUnlocked());  // never locked again
   EXPECT_EQ(leagues().SelectedLeagueId(), "L2");
   Settle();
-  EXPECT_EQ(*File("Leagues.database"), saved);  // the unlock waits for the next save
+  EXPECT_NE(*File("Leagues.database"), saved);  // a new unlock is saved at once
 
   leagues().IncreasePlaysAmount(false);
   EXPECT_EQ(leagues().GetSelectedLeagueInfo()->TotalPlaysAmount(), 1);
@@ -51,6 +51,17 @@ TEST_F(LeaguesTest, HeldPointsUnlockAndSelectTheHighestLeague) {
   leagues().SelectPreviousLeague();  // L1 is the first
   EXPECT_EQ(changes, 2);
   EXPECT_EQ(leagues().SelectedLeagueId(), "L1");
+}
+
+TEST_F(LeaguesTest, ALeagueUnlockedInPlayStaysUnlockedWhenThePointsDrop) {
+  StartWith({R"({"$type": "LeaguesManagerInstaller", "_leaguesConfig": "configs/leagues"})"});
+  inventories().AddItem("gems", 120);
+  Settle();
+  inventories().RemoveItem("gems", 120);  // unlocking is never undone, and nothing else saves before the restart
+  Stop();
+  StartWith({R"({"$type": "LeaguesManagerInstaller", "_leaguesConfig": "configs/leagues"})"});
+  EXPECT_TRUE(leagues().GetLeagueInfo("L2")->IsUnlocked());
+  EXPECT_EQ(leagues().SelectedLeagueId(), "L2");
 }
 
 }  // namespace

@@ -92,5 +92,20 @@ TEST_F(QuestsTest, UnconfiguredQuestsAreDroppedFromTheSave) {
   EXPECT_NE(text->find("\"second\""), std::string::npos);
 }
 
+TEST_F(QuestsTest, CountedProgressIsWrittenAtOnceOnPause) {
+  folder.WriteContent("quests/wins", QuestJson("wins", R"({"$type": "VoidCondition"})",
+                                               R"({"$type": "WinsCountCondition", "_satisfyingValue": 3})", ""));
+  folder.WriteContent("configs/wins", R"({"$type": "QuestsConfig", "_questsDatabaseKey": "Quests",
+      "_questDatas": ["quests/wins"]})");
+  Run("configs/wins");
+  Settle();
+  events().Fire(GameWonEvent{});
+  gameManager().OnApplicationPause.Raise();
+  Step(1);  // one frame: the queued write's delay has not passed, so only an immediate write lands
+  const auto text = File("Quests.database");
+  ASSERT_TRUE(text);
+  EXPECT_NE(text->find("\"_currentValue\": 1"), std::string::npos) << *text;
+}
+
 }  // namespace
 }  // namespace game::testing

@@ -124,6 +124,51 @@ TEST_F(TasksManagerTest, DailyListRenewsAfterExactlyOneDayAtTheFirstClockTime) {
       dynamic_cast<ValueCondition&>(*main().ActualTasksConfig()->Tasks()[0]->CompleteCondition()).GetCurrentValue(), 1);
 }
 
+TEST_F(TasksManagerTest, AnUnusableStoredListIsSetAsideForAFreshOneStartingNow) {
+  const std::vector<std::string> stored = {
+      "not json",
+      R"({"$type": "Implementations.Tasks.TasksConfig, Game", "_tasks": [null],
+          "_startDateTime": "2024-04-01T08:00:00.0000000"})",
+      R"({"$type": "Implementations.Tasks.TasksConfig, Game",
+          "_tasks": [{"$type": "Implementations.Tasks.Task, Game", "_taskText": "No goal"}],
+          "_startDateTime": "2024-04-01T08:00:00.0000000"})",
+  };
+  for (const std::string& text : stored) {
+    SCOPED_TRACE(text);
+    std::filesystem::remove_all(dataDir);
+    std::filesystem::create_directories(dataDir);
+    std::ofstream(dataDir / "DailyTasks.database") << text;
+    ErrorLog errors;
+    Run();
+    ASSERT_TRUE(daily().IsValidated());
+    EXPECT_EQ(DailyStart(), now);
+    ASSERT_EQ(daily().ActualTasksConfig()->Tasks().size(), 2u);
+    EXPECT_EQ(errors.lines.size(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(dataDir / "DailyTasks.database.damaged"));
+    Stop();
+  }
+}
+
+TEST_F(TasksManagerTest, CountsInsideACompositeGoalAreSaved) {
+  folder.WriteContent("configs/main", R"({"$type": "TasksConfig", "_expId": "gems", "_resetTimer": "1.00:00:00",
+      "_dailyTasksRewards": {"10": {"$type": "TaskReward", "_reward": {"$type": "ItemReward", "_itemId": "stars",
+                                                                       "_amount": 1}}},
+      "_tasks": [{"$type": "Task", "_taskText": "Win twice and gain gems",
+                  "_completeCondition": {"$type": "AndCondition", "_conditions": [
+                    {"$type": "WinsCountCondition", "_satisfyingValue": 2},
+                    {"$type": "GetItemsCountCondition", "_itemID": "gems", "_satisfyingValue": 3}]}}]})");
+  Run();
+  Settle();
+  events().Fire(GameWonEvent{});
+  Settle();
+  // Nothing else saves the list, so the win must be on disk before the restart.
+  const auto text = File("MainTasks.database");
+  ASSERT_TRUE(text);
+  Restart(now);
+  auto& goal = dynamic_cast<ListCondition&>(*main().ActualTasksConfig()->Tasks()[0]->CompleteCondition());
+  EXPECT_EQ(dynamic_cast<ValueCondition&>(*goal.Conditions()[0]).GetCurrentValue(), 1) << *text;
+}
+
 TEST(DateTimeTest, TextForms) {
   DateTime empty;
   EXPECT_EQ(empty.ToText(), "0001-01-01T00:00:00.0000000");
