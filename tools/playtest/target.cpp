@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "engine/canvas/label.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 
@@ -17,6 +18,7 @@ engine::Json Describe(engine::Object& o) {
     engine::Json comps = engine::Json::array();
     for (auto& c : so->Components()) comps.push_back(c->Type().Name());
     j["components"] = comps;
+    if (auto* label = so->GetComponent<engine::Label>()) j["text"] = label->Text();
     return j;
   }
   engine::Json j = engine::WriteFields(o, o.Type(), ctx, true);
@@ -26,7 +28,21 @@ engine::Json Describe(engine::Object& o) {
   return j;
 }
 
+engine::Object* FindFirst(engine::World& world, const std::string& head);
+
+/// "Head/Child/Grandchild": the active object at that path below the head (an object, or a component's object).
+engine::Object* FindPath(engine::World& world, const std::string& head) {
+  const size_t slash = head.find('/');
+  engine::Object* first = FindFirst(world, head.substr(0, slash));
+  auto* root = dynamic_cast<engine::SceneObject*>(first);
+  if (auto* component = dynamic_cast<engine::Component*>(first)) root = &component->GetSceneObject();
+  if (!root) return nullptr;
+  engine::SceneObject* found = root->Find(head.substr(slash + 1));
+  return found && found->IsActiveInHierarchy() ? found : nullptr;
+}
+
 engine::Object* FindFirst(engine::World& world, const std::string& head) {
+  if (head.find('/') != std::string::npos) return FindPath(world, head);
   const engine::TypeInfo* type = engine::TypeRegistry::Find(head);
   engine::Object* found = nullptr;
   for (auto& scene : world.Scenes()) {

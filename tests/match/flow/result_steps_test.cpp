@@ -10,9 +10,12 @@
 #include "engine/canvas/label.h"
 #include "engine/core/log.h"
 #include "framework/loading/loading_manager.h"
+#include "match/flow/gameplay_steps.h"
 #include "match/support/booted_game.h"
 #include "progression/levels/levels_manager.h"
+#include "support/configure.h"
 #include "ui/elements/ui_manager.h"
+#include "ui/hud/gameplay_screen.h"
 #include "ui/results/result_screens.h"
 
 namespace game {
@@ -110,6 +113,30 @@ TEST_F(ResultStepsTest, ReleasingAScreenStepThatNeverRanDoesNothing) {
   Make<LoadWinScreenBehaviour>()->Release();
   Frames(60);
   EXPECT_NE(Screen<WinTutorialScreen>(), nullptr);
+}
+
+TEST_F(ResultStepsTest, UiStepsShowAndHideByTypeAndTheHudStepNeedsItsFighters) {
+  auto load = Make<gameplay::LoadUIElementBehaviour>();
+  testing::Configure(*load, R"({"_type": "LoseScreen", "_layer": 5})");
+  load->Release();  // before any run: nothing to hide
+  Run({load});
+  EXPECT_NE(Screen<LoseScreen>(), nullptr);
+  load->Release();
+  Frames(60);
+  EXPECT_EQ(Screen<LoseScreen>(), nullptr);
+
+  Run({Make<LoadWinTutorialScreenBehaviour>()});
+  auto hide = Make<gameplay::HideUIElementBehaviour>();
+  testing::Configure(*hide, R"({"_type": "WinTutorialScreen"})");
+  Run({hide});
+  Frames(60);
+  EXPECT_EQ(Screen<WinTutorialScreen>(), nullptr);
+
+  auto hud = Make<gameplay::LoadGameplayScreenBehaviour>();
+  auto run = hud->Execute(nullptr);
+  ASSERT_TRUE(run.IsDone());
+  EXPECT_THROW(run.Result(), std::runtime_error);
+  EXPECT_EQ(Get<UiManager>().GetUiElement<GameplayScreen>(), nullptr);  // failed before showing anything
 }
 
 }  // namespace
