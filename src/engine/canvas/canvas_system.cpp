@@ -28,6 +28,14 @@ T* Enabled(const SceneObject& o) {
   return c && c->IsEnabled() ? c : nullptr;
 }
 
+/// Calls `f` with each enabled component of class T on `o`, in order, without gathering them into a list: layout and
+/// drawing run every frame and must not allocate.
+template <typename T, typename F>
+void ForEachEnabled(const SceneObject& o, F&& f) {
+  for (const auto& component : o.Components())
+    if (auto* t = dynamic_cast<T*>(component.get()); t && t->IsEnabled()) f(*t);
+}
+
 /// Places the rectangles below `o`, whose own rectangle (or nearest one above) is `parent`.
 void PlaceBelow(const SceneObject& o, const Rect& parent) {
   ForEachActiveChild(o, [&](const SceneObject& child) {
@@ -39,8 +47,7 @@ void PlaceBelow(const SceneObject& o, const Rect& parent) {
 
 void CalculateBelow(const SceneObject& o, int axis) {
   ForEachActiveChild(o, [&](const SceneObject& child) { CalculateBelow(child, axis); });
-  for (auto* c : o.GetComponents<LayoutController>())
-    if (c->IsEnabled()) c->CalculateLayout(axis);
+  ForEachEnabled<LayoutController>(o, [&](LayoutController& c) { c.CalculateLayout(axis); });
 }
 
 void SetLayoutBelow(const SceneObject& o, const Rect* parent, int axis) {
@@ -49,14 +56,13 @@ void SetLayoutBelow(const SceneObject& o, const Rect* parent, int axis) {
     if (r && parent) r->Place(parent->LocalRect(), parent->LocalToSpace());
   };
   place();
-  for (auto* c : o.GetComponents<LayoutController>()) {
-    if (!c->IsEnabled()) continue;
+  ForEachEnabled<LayoutController>(o, [&](LayoutController& c) {
     if (axis == 0)
-      c->SetLayoutHorizontal();
+      c.SetLayoutHorizontal();
     else
-      c->SetLayoutVertical();
+      c.SetLayoutVertical();
     place();
-  }
+  });
   ForEachActiveChild(o, [&](const SceneObject& child) { SetLayoutBelow(child, r ? r : parent, axis); });
 }
 
@@ -91,13 +97,10 @@ void CanvasSystem::Update() {
     const SceneObject* parent = c->GetSceneObject().Parent();
     if (!parent || !parent->GetComponentInParent<Canvas>()) _ordered.push_back(c);
   }
-  // By sort order, ties in enable order.
-  std::vector<std::pair<int, size_t>> keys;
-  for (size_t i = 0; i < _ordered.size(); ++i) keys.emplace_back(_ordered[i]->SortOrder(), i);
-  std::sort(keys.begin(), keys.end());
-  std::vector<Canvas*> sorted;
-  for (const auto& k : keys) sorted.push_back(_ordered[k.second]);
-  _ordered = std::move(sorted);
+  // By sort order, ties in enable order: an insertion sort, stable and without a buffer, for a handful of canvases.
+  for (size_t i = 1; i < _ordered.size(); ++i)
+    for (size_t j = i; j > 0 && _ordered[j]->SortOrder() < _ordered[j - 1]->SortOrder(); --j)
+      std::swap(_ordered[j], _ordered[j - 1]);
   _lists.resize(_ordered.size());
   for (size_t i = 0; i < _ordered.size(); ++i) {
     Layout(*_ordered[i]);
@@ -163,11 +166,10 @@ void CanvasSystem::Build(Canvas& canvas, CanvasDrawList& list) {
     const Walk w = parent.Enter(o);
     if (w.alpha <= 0) return;
     if (rect) {
-      for (auto* g : o.GetComponents<Graphic>()) {
-        if (!g->IsEnabled()) continue;
+      ForEachEnabled<Graphic>(o, [&](Graphic& g) {
         DrawContext ctx{*this, builder, *rect, w.alpha, w.clip, ColumnLength(rect->LocalToSpace()) * density};
-        g->Populate(ctx);
-      }
+        g.Populate(ctx);
+      });
     }
     const Walk below = w.Below(o, rect);
     ForEachActiveChild(o, [&](const SceneObject& child) { self(self, child, rect, below); });

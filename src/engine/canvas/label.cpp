@@ -62,7 +62,7 @@ float Label::FittedSize(float rasterScale) const {
   return static_cast<float>(lo);
 }
 
-TextLayout Label::Layout(float rasterScale) const {
+const TextLayout& Label::Layout(float rasterScale) const {
   const Rect* rect = OwnRect();
   const glm::vec2 box = rect ? rect->Size() : glm::vec2(0);
   const float size = FittedSize(rasterScale);
@@ -72,7 +72,7 @@ TextLayout Label::Layout(float rasterScale) const {
 void Label::Populate(DrawContext& c) {
   const Rect* rect = OwnRect();
   if (!rect || _text.empty()) return;
-  const TextLayout layout = Layout(c.rasterScale);
+  const TextLayout& layout = Layout(c.rasterScale);
   const glm::vec2 origin = rect->LocalRect().min;
   // Snap the pen to whole pixels when the element is not rotated or scaled, so that glyph texels meet screen pixels.
   const glm::mat3& m = rect->LocalToSpace();

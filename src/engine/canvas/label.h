@@ -35,7 +35,8 @@ class Label final : public Graphic {
 
   /// The text laid out in the current rectangle, glyphs rasterised at `rasterScale` screen pixels per unit
   /// (positions in the rect's units, from its bottom-left corner).
-  TextLayout Layout(float rasterScale) const;
+  /// Kept in the label's cache: valid until the next layout of this label.
+  const TextLayout& Layout(float rasterScale) const;
   /// The size the text would be drawn at once best fit has run.
   float FittedSize(float rasterScale) const;
 

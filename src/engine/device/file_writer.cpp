@@ -142,10 +142,12 @@ Async<> FileWriter::Write(std::string path, std::string bytes) {
   if (!job->error.empty()) throw std::runtime_error(job->error);
 }
 
-std::deque<std::shared_ptr<FileWriter::Job>> FileWriter::TakeFinished() {
-  std::deque<std::shared_ptr<Job>> finished;
+std::vector<std::shared_ptr<FileWriter::Job>> FileWriter::TakeFinished() {
   std::lock_guard lock(_mutex);
-  finished.swap(_finished);
+  // Polled every frame: an empty queue costs no allocation.
+  std::vector<std::shared_ptr<Job>> finished(std::make_move_iterator(_finished.begin()),
+                                             std::make_move_iterator(_finished.end()));
+  _finished.clear();
   for (auto& j : finished) j->done = true;
   return finished;
 }

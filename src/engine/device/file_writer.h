@@ -6,6 +6,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/core/async.h"
 
@@ -35,7 +36,7 @@ class FileWriter {
   struct Job;
   void Run();
   /// Marks the writes that ended as done and hands them over.
-  std::deque<std::shared_ptr<Job>> TakeFinished();
+  std::vector<std::shared_ptr<Job>> TakeFinished();
 
   std::mutex _mutex;
   std::condition_variable _wake;

@@ -221,7 +221,8 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(glm::vec3 origin, glm::vec3 dir
 
 std::optional<RaycastHit> PhysicsWorld::SphereCast(glm::vec3 origin, float radius, glm::vec3 direction,
                                                    float maxDistance, uint32_t layerMask, TriggerInteraction triggers) {
-  auto hits = _impl->Sweep(origin, radius, direction, maxDistance, layerMask, _impl->HitTriggers(triggers), false);
+  const auto& hits =
+      _impl->Sweep(origin, radius, direction, maxDistance, layerMask, _impl->HitTriggers(triggers), false);
   if (hits.empty()) return std::nullopt;
   return hits.front();
 }
@@ -634,11 +635,8 @@ void PhysicsWorld::Impl::ApplyDrive(Joint& j) {
 void PhysicsWorld::Impl::Step() {
   Prepare();
   // Start and end poses of kinematic bodies; dynamic bodies follow transforms that something else moved.
-  struct Move {
-    Rigidbody* body;
-    btTransform from, to;
-  };
-  std::vector<Move> moves;
+  std::vector<KinematicMove>& moves = stepMoves;
+  moves.clear();
   for (Rigidbody* rb : bodies) {
     BodyState& s = *rb->_state;
     btRigidBody& b = *s.body;
@@ -673,7 +671,7 @@ void PhysicsWorld::Impl::Step() {
     InsideTimer timer(world._nanosecondsInside);
     for (int step = 0; step < kSubsteps; ++step) {
       const float f = float(step + 1) / kSubsteps;
-      for (const Move& m : moves) {
+      for (const KinematicMove& m : moves) {
         btTransform pose;
         pose.setOrigin(m.from.getOrigin().lerp(m.to.getOrigin(), f));
         pose.setRotation(m.from.getRotation().slerp(m.to.getRotation(), f));
@@ -934,10 +932,12 @@ int PhysicsWorld::Impl::Overlap(glm::vec3 centre, float radius, std::span<Collid
   return cb.count;
 }
 
-std::vector<RaycastHit> PhysicsWorld::Impl::Sweep(glm::vec3 origin, float radius, glm::vec3 direction,
-                                                  float maxDistance, uint32_t mask, bool triggers, bool all) {
+const std::vector<RaycastHit>& PhysicsWorld::Impl::Sweep(glm::vec3 origin, float radius, glm::vec3 direction,
+                                                         float maxDistance, uint32_t mask, bool triggers, bool all) {
   Prepare();
-  std::vector<RaycastHit> hits;
+  // Kept between casts: a cast in a quiet frame allocates nothing.
+  std::vector<RaycastHit>& hits = sweepHits;
+  hits.clear();
   const float length = glm::length(direction);
   if (length < 1e-6f) return hits;
   const glm::vec3 dir = direction / length;
@@ -957,7 +957,7 @@ std::vector<RaycastHit> PhysicsWorld::Impl::Sweep(glm::vec3 origin, float radius
     bool triggers, all;
     float distance;
     const std::vector<Collider*>* inside;
-    std::vector<RaycastHit> found;
+    std::vector<RaycastHit>* found;
     bool needsCollision(btBroadphaseProxy* proxy) const override {
       return impl->Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask, triggers);
     }
@@ -971,10 +971,10 @@ std::vector<RaycastHit> PhysicsWorld::Impl::Sweep(glm::vec3 origin, float radius
       RaycastHit hit{ToGlm(r.m_hitPointLocal), glm::normalize(ToGlm(n)), distance * r.m_hitFraction, c,
                      c->AttachedRigidbody()};
       if (all) {
-        found.push_back(hit);
+        found->push_back(hit);
         return m_closestHitFraction;
       }
-      found.assign(1, hit);
+      found->assign(1, hit);
       m_closestHitFraction = r.m_hitFraction;
       return r.m_hitFraction;
     }
@@ -985,15 +985,17 @@ std::vector<RaycastHit> PhysicsWorld::Impl::Sweep(glm::vec3 origin, float radius
   cb.all = all;
   cb.distance = distance;
   cb.inside = &inside;
+  sweepFound.clear();
+  cb.found = &sweepFound;
   btSphereShape sphere(std::max(radius, 1e-4f));
   {
     InsideTimer timer(world._nanosecondsInside);
     const glm::quat none(1, 0, 0, 0);
     dynamics.convexSweepTest(&sphere, ToBt(origin, none), ToBt(origin + dir * distance, none), cb, 0);
   }
-  SortByDistance(cb.found);
+  SortByDistance(sweepFound);
   // One hit per collider: a compound may report a child more than once.
-  for (const RaycastHit& h : cb.found)
+  for (const RaycastHit& h : sweepFound)
     if (std::none_of(hits.begin(), hits.end(), [&](const RaycastHit& x) { return x.collider == h.collider; }))
       hits.push_back(h);
   return hits;

@@ -59,8 +59,9 @@ struct PhysicsWorld::Impl {
   }
   std::vector<RaycastHit> Ray(glm::vec3 origin, glm::vec3 direction, float maxDistance, uint32_t mask, bool triggers,
                               bool all);
-  std::vector<RaycastHit> Sweep(glm::vec3 origin, float radius, glm::vec3 direction, float maxDistance, uint32_t mask,
-                                bool triggers, bool all);
+  /// The hits, in scratch storage that the next sweep reuses.
+  const std::vector<RaycastHit>& Sweep(glm::vec3 origin, float radius, glm::vec3 direction, float maxDistance,
+                                       uint32_t mask, bool triggers, bool all);
   int Overlap(glm::vec3 centre, float radius, std::span<Collider*> results, uint32_t mask, bool triggers);
 
   PhysicsWorld& world;
@@ -99,6 +100,14 @@ struct PhysicsWorld::Impl {
   std::vector<ContactTouch> stepTouches;
   std::vector<ContactEvent> stepEvents;
   std::vector<Collider*> sweepInside;  // the colliders a sweep starts in
+  /// A kinematic body's pose at the start and the end of a step.
+  struct KinematicMove {
+    Rigidbody* body;
+    btTransform from, to;
+  };
+  std::vector<KinematicMove> stepMoves;  // kept between steps, so a step allocates nothing
+  std::vector<RaycastHit> sweepFound;    // what the sweep's callback collects
+  std::vector<RaycastHit> sweepHits;     // a sweep's result
 
   void RebuildBody(Rigidbody& body);
   void RemoveJointsOf(Rigidbody& body);
