@@ -16,6 +16,19 @@
 
 namespace game::testing {
 
+/// A picture of width x height whose left half is red and right half blue, fully opaque.
+inline std::shared_ptr<engine::Picture> Halves(int width, int height) {
+  std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      uint8_t* p = rgba.data() + (static_cast<size_t>(y) * width + x) * 4;
+      p[0] = x < width / 2 ? 255 : 0;
+      p[2] = x < width / 2 ? 0 : 255;
+      p[3] = 255;
+    }
+  return std::make_shared<engine::Picture>(width, height, std::move(rgba));
+}
+
 /// The game's gallery screens in a scene, a gallery folder of the test's own pictures, and taps through the
 /// engine's pointers.
 class GalleryTest : public EngineTest {
@@ -35,18 +48,6 @@ class GalleryTest : public EngineTest {
     unsetenv("DUEL_GALLERY_DIR");
   }
 
-  /// A picture of width x height whose left half is red and right half blue.
-  static std::shared_ptr<engine::Picture> Halves(int width, int height) {
-    std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4);
-    for (int y = 0; y < height; ++y)
-      for (int x = 0; x < width; ++x) {
-        uint8_t* p = rgba.data() + (static_cast<size_t>(y) * width + x) * 4;
-        p[0] = x < width / 2 ? 255 : 0;
-        p[2] = x < width / 2 ? 0 : 255;
-        p[3] = 255;
-      }
-    return std::make_shared<engine::Picture>(width, height, std::move(rgba));
-  }
   /// Writes a file into the gallery folder and returns its path.
   std::string AddToGallery(const std::string& name, const std::string& bytes) const {
     const std::string path = (galleryDir / name).string();

@@ -2,21 +2,11 @@
 
 #include "engine/canvas/picture.h"
 #include "support/engine_test.h"
+#include "support/gallery_fixture.h"
 
 namespace {
 
-/// A picture of one colour per column band: left half red, right half blue, fully opaque.
-std::shared_ptr<engine::Picture> Halves(int width, int height) {
-  std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
-      uint8_t* p = rgba.data() + (static_cast<size_t>(y) * width + x) * 4;
-      p[0] = x < width / 2 ? 255 : 0;
-      p[2] = x < width / 2 ? 0 : 255;
-      p[3] = 255;
-    }
-  return std::make_shared<engine::Picture>(width, height, std::move(rgba));
-}
+using game::testing::Halves;
 
 std::vector<uint8_t> PixelAt(const engine::DecodedPicture& p, int x, int y) {
   const uint8_t* at = p.rgba.data() + (static_cast<size_t>(y) * p.width + x) * 4;
