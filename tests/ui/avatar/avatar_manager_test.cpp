@@ -22,6 +22,8 @@ DESCRIBE(avatar_test::Announcements, engine::Object);
 
 namespace {
 
+using game::testing::Halves;
+
 using avatar_test::Announcements;
 
 class AvatarManagerTest : public game::testing::GalleryTest {
@@ -107,7 +109,7 @@ TEST_F(AvatarManagerTest, CancellingOrFailingLeavesTheStoredAvatarAndAnnouncesNo
   manager->HandleImageCropped(true, nullptr, nullptr);
   // A broken and an enormous picture never reach the cropper.
   game::testing::ErrorLog errors;
-  std::string huge = engine::EncodePng(*game::testing::Halves(8, 8)).substr(0, 33);
+  std::string huge = engine::EncodePng(*Halves(8, 8)).substr(0, 33);
   huge[18] = char(0xEA), huge[19] = 0x60, huge[22] = char(0xEA), huge[23] = 0x60;
   for (const std::string& bad :
        {AddToGallery("broken.png", "\x89PNG\r\n\x1a\ncut short"), AddToGallery("huge.png", huge)})
@@ -125,7 +127,7 @@ TEST_F(AvatarManagerTest, CancellingOrFailingLeavesTheStoredAvatarAndAnnouncesNo
 }
 
 TEST_F(AvatarManagerTest, ADamagedStoredAvatarCountsAsNoneAndIsSetAside) {
-  const std::string png = engine::EncodePng(*game::testing::Halves(384, 384));
+  const std::string png = engine::EncodePng(*Halves(384, 384));
   const struct {
     const char* name;
     std::string bytes;

@@ -24,6 +24,8 @@ DESCRIBE(gallery_test::Completions, engine::Object);
 
 namespace {
 
+using game::testing::Halves;
+
 using gallery_test::Completions;
 using game::testing::GalleryTest;
 
