@@ -33,6 +33,6 @@ TEST_P(SampleScenesTest, ResetsLeaveNothingBehindAndLogNoError) {
   EXPECT_TRUE(errors.lines.empty()) << errors.lines.front();
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, SampleScenesTest, ::testing::Values("ragdolls"));
+INSTANTIATE_TEST_SUITE_P(Scenes, SampleScenesTest, ::testing::Values("ragdolls", "destroyables"));
 
 }  // namespace
