@@ -1,6 +1,7 @@
 #include "ui/avatar/avatar_manager.h"
 
 #include <filesystem>
+#include <utility>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -54,10 +55,15 @@ void AvatarManager::SelectAvatar() {
     engine::Log::Warning("[AvatarManager] No image picker to select an avatar with.");
     return;
   }
+  _selecting = true;
   picker->Show("Select Image");
 }
 
-void AvatarManager::HandleImageCompleted(std::string path) { LoadSelection(std::move(path)); }
+void AvatarManager::HandleImageCompleted(std::string path) {
+  // The picker is shared: a picture chosen for someone else is not an avatar.
+  if (!std::exchange(_selecting, false)) return;
+  LoadSelection(std::move(path));
+}
 
 engine::Async<> AvatarManager::LoadSelection(std::string path) {
   _tempAvatarTexture.reset();

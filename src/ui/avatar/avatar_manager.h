@@ -69,6 +69,7 @@ class AvatarManager final : public engine::Object, public engine::IInitializable
   std::shared_ptr<engine::Picture> _tempAvatarTexture;  // the gallery picture while it is being cropped
   engine::CropSettings _cropSettings;
   bool _loadingAvatar = false;  // the stored avatar is being read
+  bool _selecting = false;      // the picker is open for an avatar
 };
 
 /// Registers the avatar manager as an entry point.

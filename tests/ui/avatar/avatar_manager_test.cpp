@@ -49,8 +49,9 @@ class AvatarManagerTest : public game::testing::GalleryTest {
     EXPECT_TRUE(FramesUntil([&] { return task.IsDone(); }));
     return task.IsDone() ? task.Result() : nullptr;
   }
-  /// Chooses a picture as the picker would, and waits for the cropper to show it.
+  /// Starts a selection and chooses a picture as the picker would, and waits for the cropper to show it.
   bool Choose(const std::string& path) {
+    manager->SelectAvatar();
     manager->HandleImageCompleted(path);
     return FramesUntil([&] { return cropper->IsOpen(); }, 300);
   }
@@ -152,6 +153,7 @@ TEST_F(AvatarManagerTest, ADamagedStoredAvatarCountsAsNoneAndIsSetAside) {
 TEST_F(AvatarManagerTest, APickerPublishedLaterTakesOverFromTheOldOne) {
   engine::SceneObject& other = world().CreateObject("Other Picker");
   auto& later = other.AddComponent<engine::GalleryPicker>();
+  manager->SelectAvatar();  // on the old picker; then the new one is published
   data.SetData<engine::GalleryPicker>(game::AvatarManager::ImagePickerKey, &later);
   // The old picker's completions no longer reach the manager.
   picker->onCompleted.Raise(AddPng("old.png", 20, 20));
@@ -164,6 +166,14 @@ TEST_F(AvatarManagerTest, APickerPublishedLaterTakesOverFromTheOldOne) {
   data.SetData<engine::GalleryPicker>(game::AvatarManager::ImagePickerKey, picker);
   manager->SelectAvatar();
   EXPECT_TRUE(picker->IsOpen());
+}
+
+TEST_F(AvatarManagerTest, APictureChosenForSomeoneElseIsNoAvatar) {
+  // The picker is shared: a completion the manager did not ask for opens no cropper.
+  picker->onCompleted.Raise(AddPng("theirs.png", 20, 20));
+  Frames(5);
+  EXPECT_FALSE(cropper->IsOpen());
+  EXPECT_TRUE(Choose(AddPng("mine.png", 20, 20)));
 }
 
 }  // namespace
