@@ -23,10 +23,11 @@ void AttributeGenerator::Generate(const engine::TypeInfo* baseClassType, const s
 std::string AttributeGenerator::GenerateClassCode(const engine::TypeInfo& baseClassType, const std::string& className,
                                                   const std::string& namespaceName) {
   IndentedStringBuilder out;
-  SourceTemplates::WriteAttributeClass(out, className,
-                                       {baseClassType.CppName(), SourceTemplates::HeaderOf(baseClassType),
-                                        baseClassType.IsA(engine::TypeOf<IAttribute>())},
-                                       namespaceName);
+  SourceTemplates::WriteAttributeClass(
+      out, className,
+      {SourceTemplates::GetTypeShortName(baseClassType), SourceTemplates::HeaderOf(baseClassType),
+       baseClassType.IsA(engine::TypeOf<IAttribute>())},
+      namespaceName);
   return out.ToString();
 }
 

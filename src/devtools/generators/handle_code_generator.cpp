@@ -34,7 +34,7 @@ std::string HandleCodeGenerator::GenerateAttributeHandlerCode(const engine::Type
                                                               const std::string& namespaceName) {
   IndentedStringBuilder out;
   SourceTemplates::WriteAttributeHandler(out,
-                                         {attributeType.Name(), attributeType.CppName(),
+                                         {attributeType.Name(), SourceTemplates::GetTypeShortName(attributeType),
                                           SourceTemplates::HeaderOf(attributeType), GetValueTypeName(attributeType)},
                                          namespaceName);
   return out.ToString();

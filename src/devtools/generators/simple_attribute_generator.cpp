@@ -20,7 +20,7 @@ void SimpleAttributeGenerator::GenerateAttrubute(const std::string& outputDirect
   std::filesystem::create_directories(outputDirectory);
   SourceTemplates::Base base{baseAttributeClassName, {}, true};
   if (const engine::TypeInfo* known = engine::TypeRegistry::Find(baseAttributeClassName)) {
-    base.cppName = known->CppName();
+    base.cppName = SourceTemplates::GetTypeShortName(*known);
     base.header = SourceTemplates::HeaderOf(*known);
   }
   IndentedStringBuilder out;

@@ -131,6 +131,10 @@ void SourceTemplates::WriteAttributeHandler(IndentedStringBuilder& out, const At
                  described + ");");
 }
 
+std::string SourceTemplates::GetTypeShortName(const engine::TypeInfo& type) {
+  return type.CppName().empty() ? type.Name() : type.CppName();
+}
+
 std::string SourceTemplates::HeaderOf(const engine::TypeInfo& type) {
   const std::string& file = type.SourceFile();
   if (file.ends_with(".h")) return file;

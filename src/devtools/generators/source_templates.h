@@ -32,6 +32,8 @@ struct SourceTemplates {
   static void WriteAttributeHandler(IndentedStringBuilder& out, const Attribute& attribute,
                                     const std::string& namespaceName);
 
+  /// How generated source names a described class: its C++ name as its description wrote it.
+  static std::string GetTypeShortName(const engine::TypeInfo& type);
   /// The header that declares a described class, by the rule that a class is described in the source file beside its
   /// header; empty when the description came from elsewhere.
   static std::string HeaderOf(const engine::TypeInfo& type);
