@@ -1,5 +1,6 @@
 #include "engine/canvas/picture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
@@ -230,6 +231,23 @@ DecodedPicture Resample(const ImageData& p, const PixelRect& source, int width, 
 std::shared_ptr<Picture> Resized(const Picture& picture, int width, int height) {
   const ImageData& d = picture.Data();
   return Resample(d, {{0, 0}, {static_cast<float>(d.width), static_cast<float>(d.height)}}, width, height).ToPicture();
+}
+
+std::shared_ptr<Picture> OvalCut(const Picture& picture) {
+  const ImageData& d = picture.Data();
+  std::vector<uint8_t> rgba = d.pixels;
+  const glm::vec2 radius(d.width * 0.5f, d.height * 0.5f);
+  // Distance outside the ellipse, in pixels along its smaller radius, of each pixel's centre.
+  const float scale = std::min(radius.x, radius.y);
+  for (int y = 0; y < d.height; ++y)
+    for (int x = 0; x < d.width; ++x) {
+      const glm::vec2 p = (glm::vec2(x + 0.5f, y + 0.5f) - radius) / radius;
+      const float outside = (glm::length(p) - 1.0f) * scale;
+      const float cover = std::clamp(0.5f - outside, 0.0f, 1.0f);
+      uint8_t& alpha = rgba[(static_cast<size_t>(y) * d.width + x) * 4 + 3];
+      alpha = static_cast<uint8_t>(std::lround(alpha * cover));
+    }
+  return std::make_shared<Picture>(d.width, d.height, std::move(rgba));
 }
 
 }  // namespace engine

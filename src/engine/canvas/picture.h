@@ -68,5 +68,7 @@ DecodedPicture Resample(const ImageData& picture, const PixelRect& source, int w
                         glm::vec4 background = glm::vec4(0));
 /// The whole picture scaled to width x height.
 std::shared_ptr<Picture> Resized(const Picture& picture, int width, int height);
+/// The picture inside the ellipse that fills it; outside it is transparent, with a soft edge a pixel wide.
+std::shared_ptr<Picture> OvalCut(const Picture& picture);
 
 }  // namespace engine

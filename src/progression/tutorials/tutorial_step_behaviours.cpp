@@ -3,6 +3,7 @@
 #include "engine/canvas/label.h"
 #include "engine/canvas/rect.h"
 #include "engine/core/describe.h"
+#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "framework/attributes/attributable.h"
@@ -57,6 +58,8 @@ void TutorialStepEnableObjects::Deactivate() {
   if (_autoDeactive) SetAll(_objects, false);
 }
 
+void TutorialStepSetNavigationSpeed::Activate() { _navigationAgent->SetSpeed(_speed); }
+
 void TutorialStepSetText::Activate() {
   _cachedText = _textLabel->Text();
   _textLabel->SetText(_text);
@@ -81,5 +84,7 @@ DESCRIBE(game::TutorialStepDisableObjects, game::ITutorialStepBehavior, TUTORIAL
          EDITOR_FIELD(_autoDeactive));
 DESCRIBE(game::TutorialStepEnableObjects, game::ITutorialStepBehavior, TUTORIALS, EDITOR_FIELD(_objects),
          EDITOR_FIELD(_autoDeactive));
+DESCRIBE(game::TutorialStepSetNavigationSpeed, game::ITutorialStepBehavior, TUTORIALS, EDITOR_FIELD(_navigationAgent),
+         EDITOR_FIELD(_speed));
 DESCRIBE(game::TutorialStepSetText, game::ITutorialStepBehavior, TUTORIALS, EDITOR_FIELD(_textLabel),
          EDITOR_FIELD(_text), EDITOR_FIELD(_autoReset));

@@ -10,6 +10,7 @@
 
 namespace engine {
 class Label;
+class NavMeshAgent;
 class Rect;
 class SceneObject;
 class Transform;
@@ -115,6 +116,19 @@ class TutorialStepEnableObjects final : public ITutorialStepBehavior {
  private:
   std::vector<engine::Ref<engine::SceneObject>> _objects;
   bool _autoDeactive = false;
+};
+
+/// Sets how fast a navigation agent walks when the step is due (a guide who slows down to be followed).
+class TutorialStepSetNavigationSpeed final : public ITutorialStepBehavior {
+  DESCRIBED(TutorialStepSetNavigationSpeed);
+
+ public:
+  void Activate() override;
+  void Deactivate() override {}
+
+ private:
+  engine::Ref<engine::NavMeshAgent> _navigationAgent;
+  float _speed = 0;  // metres per second
 };
 
 /// Shows a text on a label while the step is due; with `_autoReset` the label's earlier text comes back afterwards.

@@ -109,6 +109,8 @@ engine::Async<bool> AvatarManager::SaveImage(std::shared_ptr<engine::Picture> im
     co_return false;
   }
   std::shared_ptr<engine::Picture> avatar = engine::Resized(*imageToSave, AvatarSize, AvatarSize);
+  // Picked under an oval frame, the avatar is kept as that oval, so the round badges that show it have no corners.
+  if (avatar) avatar = engine::OvalCut(*avatar);
   imageToSave.reset();
   const std::string bytes = avatar ? engine::EncodePng(*avatar) : std::string();
   if (bytes.empty()) {

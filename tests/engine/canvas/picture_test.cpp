@@ -85,6 +85,26 @@ TEST_F(PictureTest, ResamplingCutsAveragesAndLaysTransparencyOverTheBackground) 
   EXPECT_EQ(PixelAt(grey, 0, 0), (std::vector<uint8_t>{128, 128, 128, 255}));
 }
 
+TEST_F(PictureTest, AnOvalCutClearsTheCornersAndKeepsTheMiddle) {
+  auto picture = Halves(40, 20);
+  auto oval = engine::OvalCut(*picture);
+  const engine::ImageData& d = oval->Data();
+  ASSERT_EQ(oval->Size(), glm::ivec2(40, 20));
+  EXPECT_EQ(d.At(0, 0)[3], 0);
+  EXPECT_EQ(d.At(39, 19)[3], 0);
+  EXPECT_EQ(d.At(2, 2)[3], 0);  // inside the box, outside the ellipse
+  EXPECT_EQ(d.At(10, 10)[3], 255);
+  EXPECT_EQ(d.At(20, 1)[3], 255);  // the ellipse touches the box's sides
+  EXPECT_EQ(d.At(1, 10)[3], 255);
+  EXPECT_EQ(d.At(30, 10)[2], 255);              // the colour stays
+  EXPECT_EQ(picture->Data().At(0, 0)[3], 255);  // the source is left as it was
+  // The edge is soft: some pixels are neither clear nor opaque.
+  int partial = 0;
+  for (int x = 0; x < 40; ++x)
+    if (const uint8_t a = d.At(x, 2)[3]; a > 0 && a < 255) ++partial;
+  EXPECT_GT(partial, 0);
+}
+
 TEST_F(PictureTest, EveryPictureHasItsOwnVersion) {
   auto a = Halves(2, 2);
   auto b = Halves(2, 2);

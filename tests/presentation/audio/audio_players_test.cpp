@@ -8,10 +8,15 @@
 #include "framework/assets/assets_manager.h"
 #include "framework/assets/assets_service.h"
 #include "framework/assets/catalog_load_provider.h"
+#include "framework/attributes/attributable_instance.h"
 #include "presentation/audio/audio_manager.h"
+#include "presentation/audio/event_audio_players.h"
 #include "presentation/audio/playlist_audio_player.h"
 #include "presentation/audio/single_audio_player.h"
 #include "support/engine_test.h"
+#include "units/combat/simple_damage_receiver.h"
+#include "units/gameplay/effect_attributes.h"
+#include "units/gameplay/gameplay_tags.h"
 
 namespace {
 
@@ -385,3 +390,67 @@ TEST_F(AudioPlayersTest, APlaylistIgnoresPlayWhilePlayingAndRepeatsWithNewPitche
 }
 
 }  // namespace
+
+/// A gun's sounds come from the attributes its shot cycle adds, and a fighter's from its hits: nothing plays on
+/// enabling, so a pool that makes or warms them stays quiet.
+class EventAudioPlayersTest : public AudioPlayersTest {
+ protected:
+  /// `components` after an attributable, a damage receiver and a source, made under an inactive holder and injected
+  /// before the holder is enabled.
+  engine::SceneObject& Made(const std::string& id, const std::string& components) {
+    folder.WriteContent(id, fmt::format(R"({{ "name": "Gun", "components": [
+      {{ "$type": "AttributableSceneObjectInstance" }}, {{ "$type": "SimpleDamageReceiver", "_attributable": "." }},
+      {{ "$type": "AudioSource", "_playOnAwake": false }}, {} ] }})",
+                                        components));
+    auto& holder = world().CreateObject("Holder");
+    holder.SetActive(false);
+    auto& made = engine.catalogue().Instantiate(engine.catalogue().LoadNow<engine::Template>(id), &holder);
+    for (auto* player : made.GetComponents<game::AudioPlayer>()) container.Inject(*player);
+    holder.SetActive(true);
+    return made;
+  }
+};
+
+TEST_F(EventAudioPlayersTest, AShotPlaysOnlyWhenItsAttributeArrivesUnderItsTag) {
+  auto& gun = Made("templates/gun", R"({ "$type": "AttributeAudioPlayer", "_audioSource": ".", "_key": "Click",
+    "_attributable": ".", "_tag": { "$type": "EffectsTag" }, "_attribute": { "$type": "ShootCompleteEffectAttribute" } })");
+  auto& attributes = *gun.GetComponent<game::AttributableSceneObjectInstance>();
+  auto& player = *gun.GetComponent<game::AttributeAudioPlayer>();
+  Frames(5);
+  EXPECT_FALSE(player.Source()->IsPlaying());  // enabled, not fired
+
+  attributes.AddAttribute<game::EffectsTag, game::ShootEffectAttribute>();
+  attributes.AddAttribute<game::VariablesTag, game::ShootCompleteEffectAttribute>();
+  Frames(3);
+  EXPECT_FALSE(player.Source()->IsPlaying());
+
+  attributes.AddAttribute<game::EffectsTag, game::ShootCompleteEffectAttribute>();
+  Frames(3);
+  EXPECT_TRUE(player.Source()->IsPlaying());
+
+  // Put away, the gun is silent.
+  attributes.RemoveAttribute<game::EffectsTag, game::ShootCompleteEffectAttribute>();
+  player.SetEnabled(false);
+  Frames(20);
+  attributes.AddAttribute<game::EffectsTag, game::ShootCompleteEffectAttribute>();
+  Frames(3);
+  EXPECT_FALSE(player.Source()->IsPlaying());
+}
+
+TEST_F(EventAudioPlayersTest, AHitPlaysOnEachDamageTheReceiverTakes) {
+  auto& fighter = Made("templates/fighter", R"({ "$type": "DamageAudioPlayer", "_audioSource": ".", "_key": "Click",
+    "_damageReceiver": "." })");
+  auto& receiver = *fighter.GetComponent<game::SimpleDamageReceiver>();
+  auto& player = *fighter.GetComponent<game::DamageAudioPlayer>();
+  Frames(5);
+  EXPECT_FALSE(player.Source()->IsPlaying());
+  receiver.OnDamageReceived().Raise(nullptr);
+  Frames(3);
+  EXPECT_TRUE(player.Source()->IsPlaying());
+  Frames(20);
+  EXPECT_FALSE(player.Source()->IsPlaying());  // the 0.09 s clip has ended
+  player.SetEnabled(false);
+  receiver.OnDamageReceived().Raise(nullptr);
+  Frames(3);
+  EXPECT_FALSE(player.Source()->IsPlaying());
+}

@@ -4,6 +4,7 @@
 
 #include "engine/canvas/label.h"
 #include "engine/content/catalogue.h"
+#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/scene/scene_object.h"
 #include "framework/database/database_config.h"
 #include "framework/database/database_manager.h"
@@ -60,20 +61,25 @@ TEST_F(TutorialAnchorsTest, BehavioursFollowTheStepsAndAnchorsCompleteThemInTurn
   Load(R"(
     {"name": "Lamp", "active": false},
     {"name": "Fence"},
+    {"name": "Guide", "components": [{"$type": "NavMeshAgent", "_speed": 3.5}]},
     {"name": "Caption", "components": [{"$type": "Rect"}, {"$type": "Label", "_text": "before"}]},
     {"name": "One", "components": [{"$type": "TutorialStepAnchor", "_id": "one", "_tutorialStepBehaviors": [
       {"$type": "TutorialStepEnableObjects", "_objects": ["Lamp"], "_autoDeactive": true},
       {"$type": "TutorialStepSetText", "_textLabel": "Caption", "_text": "Aim!"}]}]},
     {"name": "Two", "components": [{"$type": "TutorialStepAutoAnchor", "_id": "two", "_delay": 2,
       "_tutorialStepBehaviors": [{"$type": "TutorialStepDisableObjects", "_objects": ["Fence"], "_autoDeactive": true},
-        {"$type": "TutorialStepSetText", "_textLabel": "Caption", "_text": "Wait", "_autoReset": true}]}]},
+        {"$type": "TutorialStepSetText", "_textLabel": "Caption", "_text": "Wait", "_autoReset": true},
+        {"$type": "TutorialStepSetNavigationSpeed", "_navigationAgent": "Guide", "_speed": 1.5}]}]},
     {"name": "Three", "components": [{"$type": "TutorialStepDialogueAnchor", "_id": "three", "_dialogueId": "none"}]}
   )");
   auto& caption = *Object("Caption").GetComponent<engine::Label>();
   EXPECT_TRUE(Object("Lamp").IsActiveSelf());
   EXPECT_EQ(caption.Text(), "Aim!");
+  auto& guide = *Object("Guide").GetComponent<engine::NavMeshAgent>();
+  EXPECT_FLOAT_EQ(guide.Speed(), 3.5f);
 
   Object("One").GetComponent<game::TutorialStepAnchor>()->Complete();
+  EXPECT_FLOAT_EQ(guide.Speed(), 1.5f);
   EXPECT_FALSE(Object("Lamp").IsActiveSelf());  // switched back off
   EXPECT_FALSE(Object("Fence").IsActiveSelf());
   EXPECT_EQ(caption.Text(), "Wait");
