@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 #include "economy/inventories/inventories_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -20,7 +22,9 @@
 namespace {
 
 struct Harness {
-  std::filesystem::path folder = std::filesystem::temp_directory_path() / "duel-fuzz-saves";
+  // One folder per process, so runs side by side do not share their files.
+  std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("duel-fuzz-saves-" + std::to_string(getpid()));
   std::unique_ptr<engine::Engine> engine;
   std::unique_ptr<game::DatabaseManager> database;
 
