@@ -250,7 +250,15 @@ engine::Async<> TabController::UpdateTasksPanels() {
   glm::vec3 position = transform.LocalPosition();
   position.y = 0;
   transform.SetLocalPosition(position);
+  // The rows of a first opening are still being fetched; their layout is up to date the frame after they arrive.
+  TasksController* controller = daily ? _dailyTaskController.Get() : _mainTaskController.Get();
+  TasksContainer* container = controller ? controller->Container() : nullptr;
+  if (container && container->IsFetching()) {
+    engine::Ref<TasksContainer> watched = container;
+    co_await engine::WaitUntil([watched] { return !watched || !watched->IsFetching(); }, WhileEnabled());
+  }
   co_await engine::NextFrame(WhileEnabled());
+  if (daily != _isDailyActive) co_return;  // a later switch sizes the panel for its own tab
   engine::LayoutGroup* group = daily ? _dailyTaskGroup.Get() : _mainTasksGroup.Get();
   engine::Rect* rect = _mainObject ? _mainObject->GetComponent<engine::Rect>() : nullptr;
   engine::Rect* groupRect = group ? group->GetSceneObject().GetComponent<engine::Rect>() : nullptr;
@@ -258,3 +266,4 @@ engine::Async<> TabController::UpdateTasksPanels() {
 }
 
 }  // namespace game
+DESCRIBE_ASSET_CONTRACTS(TaskContainer, game::TaskContainer);

@@ -84,6 +84,8 @@ class TasksContainer final : public BaseDataContainer {
   void Initialize(IData* data) override;
   /// The row of a task, or null before it is fetched.
   TaskContainer* RowOf(const Task& task) const;
+  /// True while rows are being fetched.
+  bool IsFetching() const { return _fetching; }
 
  protected:
   void Disable() override;
@@ -113,6 +115,7 @@ class TasksController final : public engine::Component {
   void Initialize(TasksConfig* tasksConfig, TasksManager* tasksManager);
   void CheckProgressRewards();
   void ClaimProgressReward(TaskReward* reward);
+  TasksContainer* Container() const { return _tasksContainer.Get(); }
 
  protected:
   void Disable() override;
