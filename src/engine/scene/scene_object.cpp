@@ -1,5 +1,7 @@
 #include "engine/scene/scene_object.h"
 
+#include <algorithm>
+
 #include "engine/core/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
@@ -53,6 +55,16 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
 void SceneObject::SetSceneRecursive(Scene* scene) {
   _scene = scene;
   for (auto& c : _children) c->SetSceneRecursive(scene);
+}
+
+void SceneObject::SetSiblingIndex(size_t index) {
+  auto& siblings = _parent ? _parent->_children : _scene->_roots;
+  auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& s) { return s.get() == this; });
+  if (it == siblings.end()) return;
+  std::unique_ptr<SceneObject> self = std::move(*it);
+  siblings.erase(it);
+  index = std::min(index, siblings.size());
+  siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
 }
 
 void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose, Scene* scene) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +36,10 @@ class SceneObject final : public Object {
   const std::vector<std::unique_ptr<SceneObject>>& Children() const { return _children; }
   /// Moves this object under `parent` (nullptr: a root of `scene`, or of its own scene).
   void SetParent(SceneObject* parent, bool keepWorldPose = true, Scene* scene = nullptr);
+  /// Moves this object to `index` among its siblings (clamped to the last place); layout and drawing follow that order.
+  void SetSiblingIndex(size_t index);
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling() { SetSiblingIndex(SIZE_MAX); }
   /// A descendant by a path of names separated by "/".
   SceneObject* Find(std::string_view path) const;
   /// Names from the root down, joined by "/".

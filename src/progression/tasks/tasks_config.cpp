@@ -81,7 +81,7 @@ DESCRIBE(game::Task, engine::Object, FIELD(_taskText), FIELD(_isGuaranteed), FIE
          FIELD(_appearanceCondition), FIELD(_completeCondition), FIELD(_reward), SAVED_FIELD(_isClaimed),
          INJECT(Construct), SAVABLE("Implementations.Tasks"), INTERFACE(game::IData));
 DESCRIBE(game::TaskReward, engine::Described, FIELD(_reward), FIELD(_isClaimed), FIELD(_isCompleted),
-         SAVABLE("Implementations.Tasks"));
+         SAVABLE("Implementations.Tasks"), INTERFACE(game::IData));
 DESCRIBE(game::TasksConfig, game::ScriptableNodeObject, FIELD(_expId), FIELD(_tasks), FIELD(_dailyTasksRewards),
          FIELD(_isRepeatable), FIELD(_resetTimer), SAVED_FIELD(_startDateTime), SAVABLE("Implementations.Tasks"),
          INTERFACE(game::IData));

@@ -73,7 +73,7 @@ class Task final : public engine::Object, public IData {
 };
 
 /// One rung of a list's experience ladder.
-class TaskReward final : public virtual engine::Described {
+class TaskReward final : public IData {
   DESCRIBED(TaskReward);
 
  public:

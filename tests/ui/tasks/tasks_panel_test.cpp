@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "economy/inventories/inventories_manager.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/label.h"
+#include "engine/canvas/rect.h"
+#include "framework/events/events_manager.h"
+#include "framework/events/game_events.h"
+#include "framework/loading/loading_manager.h"
+#include "match/support/booted_game.h"
+#include "progression/tasks/tasks_manager.h"
+#include "ui/elements/button.h"
+#include "ui/elements/ui_manager.h"
+#include "ui/elements/ui_names.h"
+#include "ui/tasks/task_views.h"
+#include "ui/tasks/tasks_panel.h"
+
+namespace game::testing {
+namespace {
+
+TEST(TaskTimerText, ShowsTotalHoursAndStopsAtZero) {
+  struct Case {
+    double seconds;
+    const char* text;
+  };
+  const Case cases[] = {
+      {28 * 3600, "28:00:00"},        // whole days count as hours
+      {25 * 3600 + 600, "25:10:00"},  //
+      {30, "0:00:30"},                // the last half minute of a day
+      {3599.9, "0:59:59"},            // a started second is not shown
+      {0, "0:00:00"},                 //
+      {-330, "0:00:00"},              // the end has passed: the list renews at the next start
+      {-2 * 86400.0, "0:00:00"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FormatTimeLeft(TimeSpan::FromSeconds(c.seconds)), c.text) << c.seconds;
+}
+
+/// The tasks screen of the shipped content over the booted game: three daily tasks (one, three and five wins) with a
+/// ladder at 10, 25 and 50 daily experience, the first rung paying 50 stars.
+class TasksPanelTest : public BootedGame {
+ protected:
+  std::string LaunchScene() const override { return "scenes/render_sample"; }
+  void SetUp() override {
+    BootedGame::SetUp();
+    for (int i = 0; i < 600 && Get<LoadingManager>().IsLoading(); ++i) Frames();
+    ASSERT_FALSE(Get<LoadingManager>().IsLoading());
+    ASSERT_NE(Get<DailyTasksManager>().ActualTasksConfig(), nullptr);
+  }
+  TaskScreen& Show() {
+    auto task = Get<UiManager>().ShowUiElement<TaskScreen>(UiNames::ScreensLayer);
+    for (int i = 0; i < 60 && !task.IsDone(); ++i) Frames();
+    EXPECT_TRUE(task.IsDone());
+    Frames(5);  // the rows arrive
+    return *task.Result();
+  }
+  void Hide(TaskScreen& screen) {
+    Get<UiManager>().HideUiElement(screen);
+    Frames(3);
+  }
+  void Win(int times) {
+    for (int i = 0; i < times; ++i) Get<EventsManager>().Fire(GameWonEvent{});
+  }
+  static engine::SceneObject& Part(TaskScreen& screen, const char* path) {
+    engine::SceneObject* found = screen.GetSceneObject().Find(path);
+    EXPECT_NE(found, nullptr) << path;
+    return *found;
+  }
+  static void Click(engine::SceneObject& object) { object.GetComponent<Button>()->OnPointerUp.Raise(); }
+  /// The texts of the daily rows, top to bottom.
+  static std::vector<std::string> DailyRows(TaskScreen& screen) {
+    std::vector<std::string> texts;
+    for (const auto& row : Part(screen, "Panel/DailyTab/Rows").Children())
+      texts.push_back(row->Find("Text")->GetComponent<engine::Label>()->Text());
+    return texts;
+  }
+  TaskContainer& Row(TaskScreen& screen, size_t i) {
+    Task& task = *Get<DailyTasksManager>().ActualTasksConfig()->Tasks()[i];
+    TaskContainer* row = Part(screen, "Panel/DailyList").GetComponent<TasksContainer>()->RowOf(task);
+    EXPECT_NE(row, nullptr);
+    return *row;
+  }
+  int Stars() { return Get<InventoriesManager>().GetItemAmount("stars"); }
+  int Experience() { return Get<InventoriesManager>().GetItemAmount("daily_experience"); }
+};
+
+TEST_F(TasksPanelTest, EitherSwitchButtonFlipsTheTabs) {
+  TaskScreen& screen = Show();
+  auto shown = [&] {
+    return std::pair(Part(screen, "Panel/DailyTab").IsActiveSelf(), Part(screen, "Panel/MainTab").IsActiveSelf());
+  };
+  EXPECT_EQ(shown(), std::pair(true, false));
+  Click(Part(screen, "Panel/Tabs/DailyButton"));
+  EXPECT_EQ(shown(), std::pair(false, true));
+  Click(Part(screen, "Panel/Tabs/MainButton"));
+  EXPECT_EQ(shown(), std::pair(true, false));
+  Click(Part(screen, "Panel/Tabs/MainButton"));
+  Hide(screen);
+  TaskScreen& again = Show();
+  EXPECT_TRUE(Part(again, "Panel").GetComponent<TabController>()->IsDailyActive());  // a new opening starts daily
+  EXPECT_TRUE(Part(again, "Panel/DailyTab").IsActiveSelf());
+  // The panel is as tall as the rows of the tab it shows, once they have arrived.
+  const float body = Part(again, "Panel/Body").GetComponent<engine::Rect>()->Size().y;
+  EXPECT_FLOAT_EQ(body, Part(again, "Panel/DailyTab/Rows").GetComponent<engine::Rect>()->Size().y);
+  EXPECT_GT(body, 3 * 160.0f);
+}
+
+TEST_F(TasksPanelTest, RowsShowProgressAndStandCompleteFirstClaimedLast) {
+  Win(3);
+  TaskScreen& screen = Show();
+  EXPECT_EQ(DailyRows(screen), (std::vector<std::string>{"Win three duels", "Win a duel", "Win five duels"}));
+  auto count = [&](size_t i) {
+    return Row(screen, i).GetSceneObject().Find("Progress/Bar/Count")->GetComponent<engine::Label>()->Text();
+  };
+  auto fill = [&](size_t i) {
+    return Row(screen, i).GetSceneObject().Find("Progress/Bar/Fill")->GetComponent<engine::Image>()->FillAmount();
+  };
+  EXPECT_EQ(count(2), "3/5");
+  EXPECT_FLOAT_EQ(fill(2), 0.6f);
+  EXPECT_EQ(count(1), "3/3");
+  EXPECT_TRUE(Row(screen, 0).GetSceneObject().Find("ClaimButton")->IsActiveSelf());
+  EXPECT_FALSE(Row(screen, 2).GetSceneObject().Find("ClaimButton")->IsActiveSelf());
+  EXPECT_TRUE(Row(screen, 2).GetSceneObject().Find("Locked")->IsActiveSelf());
+
+  Click(*Row(screen, 0).GetSceneObject().Find("ClaimButton"));
+  Frames(2);
+  EXPECT_EQ(DailyRows(screen), (std::vector<std::string>{"Win three duels", "Win five duels", "Win a duel"}));
+  EXPECT_TRUE(Row(screen, 0).GetSceneObject().Find("Done")->IsActiveSelf());
+  EXPECT_FALSE(Row(screen, 0).GetSceneObject().Find("ClaimButton")->IsActiveSelf());
+}
+
+TEST_F(TasksPanelTest, ARungReachedByAClaimIsGrantedOnceHoweverOftenItIsPressedOrThePanelOpened) {
+  Win(1);
+  TaskScreen& screen = Show();
+  const int stars = Stars();
+  TaskReward& first = *Get<DailyTasksManager>().ActualTasksConfig()->DailyTasksRewards().begin()->second;
+  engine::SceneObject& rungButton = Part(screen, "Panel/DailyTab/Ladder/Rung1/ClaimButton");
+  EXPECT_FALSE(rungButton.IsActiveSelf());
+  Click(rungButton);  // not reached yet: nothing
+  EXPECT_FALSE(first.IsCompleted());
+
+  for (int i = 0; i < 2; ++i) {  // a second press of the row's claim is refused
+    Click(*Row(screen, 0).GetSceneObject().Find("ClaimButton"));
+    Frames(2);
+  }
+  EXPECT_EQ(Experience(), 10);
+  EXPECT_TRUE(first.IsCompleted());
+  EXPECT_FALSE(first.IsClaimed());
+  EXPECT_TRUE(rungButton.IsActiveSelf());
+  EXPECT_EQ(Part(screen, "Panel/DailyTab/Ladder/Rung1/Threshold").GetComponent<engine::Label>()->Text(), "10");
+  EXPECT_FLOAT_EQ(Part(screen, "Panel/DailyTab/Ladder/Progress/Fill").GetComponent<engine::Image>()->FillAmount(),
+                  0.2f);
+  EXPECT_EQ(Stars(), stars);  // the rung waits for its own claim
+
+  for (int opening = 0; opening < 3; ++opening) {
+    Hide(screen);
+    TaskScreen& again = Show();
+    Click(Part(again, "Panel/DailyTab/Ladder/Rung1/ClaimButton"));
+    Click(Part(again, "Panel/DailyTab/Ladder/Rung1/ClaimButton"));
+    Frames(2);
+    EXPECT_EQ(Stars(), stars + 50) << opening;
+  }
+  EXPECT_TRUE(first.IsClaimed());
+  EXPECT_TRUE(Part(screen, "Panel/DailyTab/Ladder/Rung1/Card/Tick").IsActiveSelf());
+  EXPECT_FALSE(Part(screen, "Panel/DailyTab/Ladder/Rung1/ClaimButton").IsActiveSelf());
+  EXPECT_EQ(Experience(), 10);
+}
+
+}  // namespace
+}  // namespace game::testing
