@@ -25,7 +25,7 @@ class DataProvider : public engine::Component {
   DataProvider() = default;
 
   std::string _id;
-  engine::Ref<T> _object;  // set in the editor
+  engine::Ref<T> _object;                 // set in the editor
   engine::Ref<DataManager> _dataManager;  // gone once the game scope has ended, before the last scenes go
 };
 
