@@ -93,4 +93,5 @@ void NavMeshAgent::Face(glm::vec3 direction, float deltaTime) {
 }  // namespace engine
 
 DESCRIBE(engine::NavMeshAgent, engine::Component, EDITOR_FIELD(_speed), EDITOR_FIELD(_angularSpeed),
-         EDITOR_FIELD(_stoppingDistance), EDITOR_FIELD(_updateRotation));
+         EDITOR_FIELD(_stoppingDistance), EDITOR_FIELD(_updateRotation), GETTER("HasPath", HasPath),
+         GETTER("Destination", Destination), GETTER("IsStopped", IsStopped));

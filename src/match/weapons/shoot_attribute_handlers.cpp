@@ -70,7 +70,12 @@ std::shared_ptr<CatalogInstantiateContract<Projectile>> ShootAttributeHandler::P
 glm::vec3 ShootAttributeHandler::MuzzlePosition() const { return _spawnPointAttribute->Value()->Position(); }
 
 glm::vec3 ShootAttributeHandler::AimPoint() const {
-  return _ownerAttributable->GetAttribute<VariablesTag, LocalTargetTransformAttribute>()->Value()->Position();
+  // A holder without an aim point (a walking enemy turns its whole body to aim) fires along the muzzle.
+  auto aim =
+      _ownerAttributable ? _ownerAttributable->GetAttribute<VariablesTag, LocalTargetTransformAttribute>() : nullptr;
+  if (aim && aim->Value()) return aim->Value()->Position();
+  const engine::Transform& muzzle = *_spawnPointAttribute->Value();
+  return muzzle.Position() + muzzle.Forward();
 }
 
 void ShootAttributeHandler::PlayParticles() {

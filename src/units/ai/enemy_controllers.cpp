@@ -105,7 +105,20 @@ engine::Async<> WalkingEnemyController::Setup(engine::CancelToken token) {
     if (!deviceAttribute) deviceAttribute = _attributable->GetAttribute<VariablesTag, DeviceAttribute>();
   }
   ReceiveDeviceCharacteristics(*deviceAttribute->Value().Get());
+  LeaveRouteInPlace();
   SetupStateMachine();
+}
+
+void WalkingEnemyController::LeaveRouteInPlace() {
+  for (const engine::Ref<engine::Transform>& point : _patrolPoints) {
+    engine::Transform* p = point.Get();
+    if (!p) continue;
+    for (engine::Transform* up = p->Parent(); up; up = up->Parent())
+      if (up == _transform.Get()) {
+        p->SetParent(nullptr, true);
+        break;
+      }
+  }
 }
 
 void WalkingEnemyController::ReceiveDeviceCharacteristics(Device& device) {

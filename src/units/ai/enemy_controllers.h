@@ -80,6 +80,9 @@ class WalkingEnemyController : public engine::Component {
 
  private:
   engine::Async<> Setup(engine::CancelToken token);
+  /// A route carried below the unit, as a spawned unit's template must carry it, stays in the world where the unit
+  /// was placed: points that walked along with the unit could never be reached.
+  void LeaveRouteInPlace();
   void HandleAttributeAdding(std::shared_ptr<ITag> tag, std::shared_ptr<IAttribute> attribute);
   void HandleAttributeRemoving(std::shared_ptr<ITag> tag, std::shared_ptr<IAttribute> attribute) {}
 

@@ -9,6 +9,7 @@
 #include "units/combat/combat_attributes.h"
 #include "units/gameplay/effect_attributes.h"
 #include "units/gameplay/position_attributes.h"
+#include "units/gameplay/transform_attributes.h"
 
 namespace game::testing {
 namespace {
@@ -151,6 +152,21 @@ TEST_F(WeaponFiringTest, BulletWithNothingInTheWayDiesAfterFiftyMetresAndGoesBac
   unit.AddAttribute<EffectsTag, UseEffectAttribute>();
   Frames(3);
   EXPECT_TRUE(bullet->GetSceneObject().IsActiveInHierarchy());
+}
+
+TEST_F(WeaponFiringTest, HolderWithoutAnAimPointFiresAlongTheMuzzle) {
+  Unit& unit = MakeShooter({0, 0, 100});
+  unit.GetAttribute<VariablesTag, LocalTargetTransformAttribute>()->SetValue(nullptr);
+  Device& pistol = Held(unit);
+  const engine::Transform& muzzle = *pistol.GetAttribute<ParametersTag, SpawnPointAttribute>()->Value();
+  const glm::vec3 from = muzzle.Position();
+  const glm::vec3 along = muzzle.Forward();
+  unit.AddAttribute<EffectsTag, UseEffectAttribute>();
+  Frames(20);
+  ASSERT_EQ(FlyingBullets(), 1);
+  const glm::vec3 flown = AllProjectiles().front()->GetTransform().Position() - from;
+  EXPECT_GT(glm::length(flown), 1.0f);
+  EXPECT_NEAR(glm::dot(glm::normalize(flown), along), 1.0f, 1e-3f);
 }
 
 TEST_F(WeaponFiringTest, PreloadLeavesInactiveBulletsInThePool) {
