@@ -16,7 +16,7 @@ DESCRIBE(game::LightingParams, engine::Described, FIELD(color), FIELD(saturation
 DESCRIBE(game::FogRevealer, engine::Component, EDITOR_FIELD(_radius));
 DESCRIBE(game::LightingController, engine::Component, EDITOR_FIELD(_fogEnable), EDITOR_FIELD(_fogColor),
          EDITOR_FIELD(_camera), EDITOR_FIELD(_maskSize), EDITOR_FIELD(_lightParams), EDITOR_FIELD(_shadowParams),
-         GETTER("FogColor", FogColor));
+         GETTER("FogColor", FogColor), GETTER("RevealedTexels", RevealedTexels));
 DESCRIBE(game::FogAutoSave, engine::Component, EDITOR_FIELD(_controller), EDITOR_FIELD(_interval));
 
 namespace game {
@@ -124,6 +124,13 @@ bool LightingController::Reveal(glm::vec2 centre, float radius) {
       changed = true;
     }
   return changed;
+}
+
+int LightingController::RevealedTexels() const {
+  const auto& rgba = _fogOfWarTexture->rgba;
+  int n = 0;
+  for (size_t i = 0; i < rgba.size(); i += 4) n += rgba[i] >= 128 ? 1 : 0;
+  return n;
 }
 
 std::string LightingController::SavePath() const {

@@ -67,6 +67,8 @@ class LightingController final : public engine::Component {
   /// The square the mask covers, as (lower x, lower z, 0, side) in metres.
   glm::vec4 FogArea() const;
   std::string SavePath() const;
+  /// Texels at least half revealed.
+  int RevealedTexels() const;
 
  private:
   void Awake() override;
