@@ -28,6 +28,18 @@ uniform vec4 u_emission;
 uniform sampler2D u_texture;
 uniform float u_has_texture;
 
+#ifdef FOG_OF_WAR
+// Scene-wide values from the lighting controller: the lit and shadowed tints, and the fog of war, whose mask covers
+// the square (lower x, lower z, -, side) in metres; its red channel is 0 where hidden and 1 where revealed.
+uniform float u_FogOfWarEnable;
+uniform vec4 u_FogColor;
+uniform vec4 u_FogOfWarParams;
+uniform vec4 u_LightMultiplyColor;
+uniform vec4 u_ShadowColor;
+uniform sampler2D u_FogMaskMap;
+uniform float u_has_FogMaskMap;
+#endif
+
 out vec4 o_color;
 
 float Shadow() {
@@ -61,6 +73,10 @@ void main() {
   vec3 ambient = mix(u_ambientGround, u_ambientSky, n.y * 0.5 + 0.5);
   vec3 light = ambient + u_sunColor * diffuse * shadow;
   vec3 color = albedo.rgb * light;
+#ifdef FOG_OF_WAR
+  // Unset tints have no alpha and leave the colour alone.
+  if (u_LightMultiplyColor.a > 0.0) color *= mix(u_ShadowColor.rgb, u_LightMultiplyColor.rgb, shadow);
+#endif
 
   vec3 halfway = normalize(toSun + toEye);
   float highlight = pow(max(dot(n, halfway), 0.0), mix(8.0, 96.0, u_gloss)) * u_gloss;
@@ -74,5 +90,13 @@ void main() {
     float fog = smoothstep(u_fog.x, u_fog.y, distance);
     color = mix(color, u_fogColor, fog);
   }
+#ifdef FOG_OF_WAR
+  if (u_FogOfWarEnable > 0.5 && u_has_FogMaskMap > 0.5 && u_FogOfWarParams.w > 0.0) {
+    vec2 uv = (v_world.xz - u_FogOfWarParams.xy) / u_FogOfWarParams.w;
+    bool inside = all(greaterThanEqual(uv, vec2(0.0))) && all(lessThanEqual(uv, vec2(1.0)));
+    float revealed = inside ? texture(u_FogMaskMap, uv).r : 0.0;
+    color = mix(u_FogColor.rgb, color, revealed);
+  }
+#endif
   o_color = vec4(color, albedo.a);
 }

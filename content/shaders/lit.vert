@@ -10,6 +10,13 @@ uniform mat4 u_viewProjection;
 uniform mat4 u_shadowMatrix;
 uniform float u_shadowTexel;
 
+#ifdef _INTERACTABLE
+// Scenery that bends away from a moving body: the body's place and reach (metres), and this object's pivot and
+// height (metres). The higher a vertex stands above the pivot, the further it gives way.
+uniform vec4 u_InteractionPosition;
+uniform vec4 u_Pivot;
+#endif
+
 out vec3 v_world;
 out vec3 v_normal;
 out vec2 v_uv;
@@ -18,6 +25,21 @@ out vec4 v_shadow;
 
 void main() {
   vec4 world = a_model * vec4(a_position, 1.0);
+#ifdef _INTERACTABLE
+  if (u_InteractionPosition.w > 0.0 && u_Pivot.w > 0.0) {
+    vec2 away = world.xz - u_InteractionPosition.xz;
+    float push = 1.0 - clamp(length(away) / u_InteractionPosition.w, 0.0, 1.0);
+    float up = clamp((world.y - u_Pivot.y) / u_Pivot.w, 0.0, 1.0);
+    float bend = push * push * up * up;
+#ifdef _SQUASHING
+    world.y = mix(world.y, u_Pivot.y, bend * 0.8);
+#else
+    vec2 dir = length(away) > 1e-4 ? normalize(away) : vec2(0.0);
+    world.xz += dir * bend * u_Pivot.w * 0.9;
+    world.y -= bend * u_Pivot.w * 0.35;
+#endif
+  }
+#endif
   // The inverse transpose keeps normals right under uneven scale.
   v_normal = normalize(transpose(inverse(mat3(a_model))) * a_normal);
   v_world = world.xyz;

@@ -84,6 +84,23 @@ Texture::Texture(const std::string& path) {
 
 Texture::~Texture() { glDeleteTextures(1, &id); }
 
+ImageTexture::ImageTexture() {
+  glGenTextures(1, &id);
+  glBindTexture(GL_TEXTURE_2D, id);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+ImageTexture::~ImageTexture() { glDeleteTextures(1, &id); }
+
+void ImageTexture::Upload(int width, int height, const uint8_t* rgba) {
+  glBindTexture(GL_TEXTURE_2D, id);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+}
+
 RenderTarget::RenderTarget(int w, int h, int s) : width(w), height(h), samples(s) {
   GLint most = 1;
   glGetIntegerv(GL_MAX_SAMPLES, &most);

@@ -28,6 +28,16 @@ struct Texture {
   GLuint id = 0;
 };
 
+/// The device copy of a PixelImage: smooth, clamped at its edges, no mipmaps. Upload sends the pixels again.
+struct ImageTexture {
+  ImageTexture();
+  ImageTexture(const ImageTexture&) = delete;
+  ~ImageTexture();
+  void Upload(int width, int height, const uint8_t* rgba);
+  GLuint id = 0;
+  uint64_t revision = ~0ull;  // of the image last uploaded
+};
+
 /// Where a camera draws: a multisampled colour and depth buffer, resolved into a texture after drawing.
 struct RenderTarget {
   RenderTarget(int width, int height, int samples);

@@ -31,6 +31,7 @@ class Environment final : public Component {
   /// Ambient light from above and from below, blended by the surface's facing.
   glm::vec3 _ambientSky{0.42f, 0.48f, 0.60f};
   glm::vec3 _ambientGround{0.30f, 0.28f, 0.26f};
+  float _ambientIntensity = 1;  // scales both ambient colours
   bool _fog = true;
   glm::vec3 _fogColor{0.80f, 0.91f, 1.0f};
   float _fogStart = 12;  // metres from the camera

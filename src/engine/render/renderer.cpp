@@ -27,6 +27,7 @@
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/shader_globals.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 
@@ -110,6 +111,11 @@ struct Renderer::Impl {
   std::unordered_map<std::string, MeshEntry> meshes;
   std::unordered_map<std::string, std::unique_ptr<gl::Texture>> textures;  // null: failed, already logged
   std::vector<Ref<RenderTexture>> targets;                                 // those with device objects
+  struct ImageEntry {
+    std::unique_ptr<gl::ImageTexture> texture;
+    uint64_t lastUsed;  // frame number
+  };
+  std::unordered_map<uint64_t, ImageEntry> images;  // run-time pictures, by their id
   std::vector<RenderFeature*> features;
   GLuint instanceBuffer = 0;
   GLuint emptyVao = 0;  // for the sky's full-screen triangle, which has no vertex data
@@ -161,6 +167,19 @@ struct Renderer::Impl {
       Log::Error("{}", e.what());
     }
     return textures.emplace(path, std::move(made)).first->second.get();
+  }
+
+  /// The device copy of a shader-global picture, uploaded again when it changed.
+  gl::ImageTexture* ImageFor(const PixelImage& image) {
+    auto& entry = images[image.id];
+    if (!entry.texture) entry.texture = std::make_unique<gl::ImageTexture>();
+    entry.lastUsed = framesDrawn;
+    gl::ImageTexture& t = *entry.texture;
+    if (t.revision != image.revision) {
+      t.Upload(image.width, image.height, image.rgba.data());
+      t.revision = image.revision;
+    }
+    return &t;
   }
 
   gl::GpuMesh* MeshFor(const MeshFilter& filter) {
@@ -279,10 +298,17 @@ struct Renderer::Impl {
   /// Sets the program's material uniforms from the renderer's overrides, else the material's, else 0.
   void ApplyProperties(const gl::Program& program, const Material& material, const MaterialProperties& overrides) {
     const MaterialProperties& shared = material._properties;
-    auto texture = [&](const std::string& name) {
+    const ShaderGlobals& globals = engine.Local<ShaderGlobals>();
+    // A device texture name: the material's picture, else a shader-global one, else 0.
+    auto texture = [&](const std::string& name) -> GLuint {
       const std::string* path = overrides.Texture(name);
       if (!path) path = shared.Texture(name);
-      return path ? TextureFor(*path) : nullptr;
+      if (path) {
+        gl::Texture* t = TextureFor(*path);
+        return t ? t->id : 0;
+      }
+      const PixelImage* image = globals.Texture(name);
+      return image ? ImageFor(*image)->id : 0;
     };
     GLint unit = 1;  // unit 0 holds the shadow map
     for (const auto& p : program.Properties()) {
@@ -290,6 +316,7 @@ struct Renderer::Impl {
         case GL_FLOAT: {
           const float* f = overrides.Float(p.name);
           if (!f) f = shared.Float(p.name);
+          if (!f) f = globals.Float(p.name);
           float v = f ? *f : 0.0f;
           if (!p.flagsTexture.empty()) v = texture(p.flagsTexture) ? 1.0f : 0.0f;
           glUniform1f(p.location, v);
@@ -299,6 +326,7 @@ struct Renderer::Impl {
         case GL_FLOAT_VEC4: {
           const glm::vec4* c = overrides.Color(p.name);
           if (!c) c = shared.Color(p.name);
+          if (!c) c = globals.Vector(p.name);
           const glm::vec4 v = c ? *c : glm::vec4(0);
           if (p.type == GL_FLOAT_VEC3)
             glUniform3fv(p.location, 1, glm::value_ptr(v));
@@ -307,9 +335,8 @@ struct Renderer::Impl {
           break;
         }
         case GL_SAMPLER_2D: {
-          gl::Texture* t = texture(p.name);
           glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
-          glBindTexture(GL_TEXTURE_2D, t ? t->id : 0);
+          glBindTexture(GL_TEXTURE_2D, texture(p.name));
           glUniform1i(p.location, unit++);
           glActiveTexture(GL_TEXTURE0);
           break;
@@ -330,8 +357,8 @@ struct Renderer::Impl {
     const glm::vec3 dir = sun ? sun->Direction() : glm::normalize(glm::vec3(0.3f, -1, 0.4f));
     SetVec3(p, "u_sunDirection", dir);
     SetVec3(p, "u_sunColor", sun ? sun->_color * sun->_intensity : glm::vec3(0));
-    SetVec3(p, "u_ambientSky", env->_ambientSky);
-    SetVec3(p, "u_ambientGround", env->_ambientGround);
+    SetVec3(p, "u_ambientSky", env->_ambientSky * env->_ambientIntensity);
+    SetVec3(p, "u_ambientGround", env->_ambientGround * env->_ambientIntensity);
     SetVec3(p, "u_cameraPosition", cameraPosition);
     SetVec3(p, "u_fogColor", env->_fogColor);
     SetVec3(p, "u_fog", {env->_fogStart, std::max(env->_fogEnd, env->_fogStart + 0.01f), env->_fog ? 1.0f : 0.0f});
@@ -580,6 +607,7 @@ Renderer::~Renderer() {
   _impl->programs.clear();
   _impl->meshes.clear();
   _impl->textures.clear();
+  _impl->images.clear();
   _impl->screen.reset();
   _impl->shadow.reset();
   _impl->canvas.reset();
@@ -628,6 +656,7 @@ void Renderer::Render() {
   // Device meshes that nothing has drawn for a while go: meshes made in code may come and go each frame.
   constexpr uint64_t kKeepFrames = 600;
   std::erase_if(d.meshes, [&](const auto& e) { return e.second.lastUsed + kKeepFrames < d.framesDrawn; });
+  std::erase_if(d.images, [&](const auto& e) { return e.second.lastUsed + kKeepFrames < d.framesDrawn; });
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   d.lastCalls = calls;
   ++d.stats.frames;
