@@ -8,6 +8,7 @@ in vec3 v_world;
 in vec3 v_normal;
 in vec2 v_uv;
 in vec4 v_color;
+in float v_whiteness;
 in vec4 v_shadow;
 
 uniform sampler2DShadow u_shadowMap;
@@ -74,5 +75,7 @@ void main() {
     float fog = smoothstep(u_fog.x, u_fog.y, distance);
     color = mix(color, u_fogColor, fog);
   }
+  // The damage flash: towards a bright white that keeps a hint of the shape's shading.
+  color = mix(color, vec3(1.0) * (0.85 + 0.15 * diffuse), v_whiteness);
   o_color = vec4(color, albedo.a);
 }
