@@ -404,7 +404,9 @@ struct Renderer::Impl {
     const glm::mat4 viewProjection = projection * view;
     const glm::vec3 eye = camera.GetTransform().Position();
 
-    const bool shadows = sun && sun->_shadows && sun->_shadowStrength > 0;
+    // A camera that sees none of the objects (the UI camera) needs no shadow map of them.
+    const bool shadows = sun && sun->_shadows && sun->_shadowStrength > 0 &&
+                         std::any_of(items.begin(), items.end(), [&](const Item& i) { return camera.SeesLayer(i.layer); });
     glm::mat4 shadowMatrix(1);
     if (shadows) {
       const glm::mat4 sunMatrix = SunMatrix(camera, aspect);
