@@ -76,6 +76,6 @@ void main() {
     color = mix(color, u_fogColor, fog);
   }
   // The damage flash: towards a bright white that keeps a hint of the shape's shading.
-  color = mix(color, vec3(1.0) * (0.85 + 0.15 * diffuse), v_whiteness);
+  color = mix(color, vec3(1.0) * (0.85 + 0.15 * diffuse), v_whiteness * 0.85);
   o_color = vec4(color, albedo.a);
 }

@@ -20,7 +20,6 @@ namespace engine {
 void ParticleEmitter::Play() {
   _emitting = true;
   _time = 0;
-  _emitDebt = 0;
   _nextBurst = 0;
   _hasOrigin = false;
   _particles.reserve(static_cast<size_t>(std::max(_maxParticles, 0)));
@@ -50,10 +49,9 @@ void ParticleEmitter::Step(float dt, const glm::mat4& emitter, glm::vec3 gravity
   const float end = _time + dt;
   while (_nextBurst < _bursts.size() && _bursts[_nextBurst].time <= std::min(end, _duration))
     Emit(_bursts[_nextBurst++].count, emitter);
-  _emitDebt += _rate * (std::min(end, _duration) - _time);
-  const int owed = static_cast<int>(_emitDebt);
-  _emitDebt -= static_cast<float>(owed);
-  Emit(owed, emitter);
+  // Counted from the cycle's start, so that steps of any length give the same number.
+  auto emittedBy = [&](float t) { return static_cast<int>(std::floor(_rate * t + 1e-4f)); };
+  Emit(emittedBy(std::min(end, _duration)) - emittedBy(_time), emitter);
   _time = end;
   if (_time < _duration) return;
   if (_looping && _duration > 0) {

@@ -85,7 +85,6 @@ class ParticleEmitter : public Described {
   std::vector<Particle> _particles;
   bool _emitting = false;
   float _time = 0;
-  float _emitDebt = 0;  // fractions of a particle owed by the rate
   size_t _nextBurst = 0;
   glm::vec3 _lastOrigin{0};
   glm::vec3 _emitterVelocity{0};
@@ -109,6 +108,7 @@ class ParticleSystem final : public Component {
   ParticleEmitter& Emitter() { return _emitter; }
   const ParticleEmitter& Emitter() const { return _emitter; }
   Material* GetMaterial() const { return _material.Get(); }
+  void SetMaterial(Material* material) { _material = Ref<Material>(material); }
   float Duration() const { return _emitter.Duration(); }
   float PlaybackTime() const { return _emitter.PlaybackTime(); }
 
