@@ -8,8 +8,8 @@
 #include "engine/canvas/rect.h"
 #include "engine/core/engine.h"
 
-DESCRIBE(engine::CanvasParticles, engine::Graphic, FIELD(_emitter), FIELD(_playOnEnable), FIELD(_gravity),
-         FIELD(_spin), FIELD(_aspect));
+DESCRIBE(engine::CanvasParticles, engine::Graphic, FIELD(_emitter), FIELD(_playOnEnable), FIELD(_gravity), FIELD(_spin),
+         FIELD(_aspect));
 
 namespace engine {
 

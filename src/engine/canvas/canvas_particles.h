@@ -5,8 +5,9 @@
 namespace engine {
 
 /// Particles on a canvas, for confetti and bursts on screens: the same emitter as the world's particle systems, in
-/// the rect's own units (canvas units, y up) from its centre, the spread's cone about the canvas's up, drawn as spinning flakes of its colour times each
-/// particle's. Steps in unscaled time, so that it runs while the game is paused or slowed. Catches no pointers.
+/// the rect's own units (canvas units, y up) from its centre, the spread's cone about the canvas's up, drawn as
+/// spinning flakes of its colour times each particle's. Steps in unscaled time, so that it runs while the game is
+/// paused or slowed. Catches no pointers.
 class CanvasParticles final : public Graphic {
   DESCRIBED(CanvasParticles);
 

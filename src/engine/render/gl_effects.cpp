@@ -87,8 +87,7 @@ void EffectsPainter::Draw(const ViewContext& view, bool decals) {
   }
   if (_entries.empty()) return;
   // By material, so that each material is one call.
-  std::sort(_entries.begin(), _entries.end(),
-                   [](const Entry& a, const Entry& b) { return a.material < b.material; });
+  std::sort(_entries.begin(), _entries.end(), [](const Entry& a, const Entry& b) { return a.material < b.material; });
   const glm::mat4& v = view.view;
   _right = glm::vec3(v[0][0], v[1][0], v[2][0]);
   _up = glm::vec3(v[0][1], v[1][1], v[2][1]);

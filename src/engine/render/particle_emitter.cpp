@@ -9,9 +9,9 @@
 
 DESCRIBE(engine::ParticleBurst, engine::Described, FIELD(time), FIELD(count));
 DESCRIBE(engine::ParticleEmitter, engine::Described, FIELD(_duration), FIELD(_looping), FIELD(_rate), FIELD(_bursts),
-         FIELD(_lifetime), FIELD(_speed), FIELD(_size), FIELD(_sizeOverLife), FIELD(_startColor),
-         FIELD(_startColor2), FIELD(_endColor), FIELD(_gravity), FIELD(_drag), FIELD(_spread), FIELD(_radius),
-         FIELD(_worldSpace), FIELD(_maxParticles), FIELD(_stretch), FIELD(_inheritVelocity));
+         FIELD(_lifetime), FIELD(_speed), FIELD(_size), FIELD(_sizeOverLife), FIELD(_startColor), FIELD(_startColor2),
+         FIELD(_endColor), FIELD(_gravity), FIELD(_drag), FIELD(_spread), FIELD(_radius), FIELD(_worldSpace),
+         FIELD(_maxParticles), FIELD(_stretch), FIELD(_inheritVelocity));
 
 namespace engine {
 

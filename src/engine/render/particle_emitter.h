@@ -68,14 +68,14 @@ class ParticleEmitter : public Described {
   glm::vec4 _startColor{1, 1, 1, 1};
   glm::vec4 _startColor2{1, 1, 1, 1};
   glm::vec4 _endColor{1, 1, 1, 0};
-  float _gravity = 0;           // factor of the world's gravity
-  float _drag = 0;              // share of speed lost per second
-  float _spread = 180;          // degrees from the emitter's forward (+Z); 180 is every way
-  float _radius = 0;            // particles are born within this distance of the emitter
-  bool _worldSpace = true;      // particles stay where they were born as the emitter moves
-  int _maxParticles = 64;       // the most alive at once; set once, so emitting never allocates
-  float _stretch = 0;           // seconds of travel drawn as a streak along the velocity; 0 draws round
-  float _inheritVelocity = 0;   // share of the emitter's own velocity given to new particles
+  float _gravity = 0;          // factor of the world's gravity
+  float _drag = 0;             // share of speed lost per second
+  float _spread = 180;         // degrees from the emitter's forward (+Z); 180 is every way
+  float _radius = 0;           // particles are born within this distance of the emitter
+  bool _worldSpace = true;     // particles stay where they were born as the emitter moves
+  int _maxParticles = 64;      // the most alive at once; set once, so emitting never allocates
+  float _stretch = 0;          // seconds of travel drawn as a streak along the velocity; 0 draws round
+  float _inheritVelocity = 0;  // share of the emitter's own velocity given to new particles
 
  private:
   void Emit(int count, const glm::mat4& emitter);

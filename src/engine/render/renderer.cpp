@@ -108,7 +108,7 @@ struct Renderer::Impl {
   std::unique_ptr<gl::RenderTarget> screen;
   std::unique_ptr<gl::ShadowMap> shadow;
   std::unique_ptr<gl::CanvasPainter> canvas;
-  std::unique_ptr<gl::EffectsPainter> effects;  // particles, trails and decals
+  std::unique_ptr<gl::EffectsPainter> effects;                   // particles, trails and decals
   std::map<std::string, std::unique_ptr<gl::Program>> programs;  // null: failed, already logged
   struct MeshEntry {
     std::unique_ptr<gl::GpuMesh> mesh;
@@ -405,8 +405,9 @@ struct Renderer::Impl {
     const glm::vec3 eye = camera.GetTransform().Position();
 
     // A camera that sees none of the objects (the UI camera) needs no shadow map of them.
-    const bool shadows = sun && sun->_shadows && sun->_shadowStrength > 0 &&
-                         std::any_of(items.begin(), items.end(), [&](const Item& i) { return camera.SeesLayer(i.layer); });
+    const bool shadows =
+        sun && sun->_shadows && sun->_shadowStrength > 0 &&
+        std::any_of(items.begin(), items.end(), [&](const Item& i) { return camera.SeesLayer(i.layer); });
     glm::mat4 shadowMatrix(1);
     if (shadows) {
       const glm::mat4 sunMatrix = SunMatrix(camera, aspect);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "economy/equipment/equipment_attributes.h"
 #include "engine/core/engine.h"
 #include "engine/render/decal.h"
 #include "engine/scene/scene_object.h"
@@ -9,9 +10,8 @@
 #include "ragdoll/hit_system_controller.h"
 #include "units/combat/combat_attributes.h"
 #include "units/gameplay/effect_attributes.h"
-#include "units/gameplay/position_attributes.h"
 #include "units/gameplay/gameplay_tags.h"
-#include "economy/equipment/equipment_attributes.h"
+#include "units/gameplay/position_attributes.h"
 
 DESCRIBE(game::WeaponVfx, engine::Described, NAMESPACE("Implementations.VFX"), FIELD(weapon), FIELD(contract));
 DESCRIBE(game::DamageVfxController, engine::Component, NAMESPACE("Implementations.VFX"), INTERFACE(game::IHitEffects),
@@ -64,8 +64,7 @@ engine::Async<> DamageVfxController::Prewarm() {
   // All are held until the last arrives, so that each pool ends up with as many ready instances.
   std::vector<engine::Ref<VFXInstance>> warmed;
   for (auto& contract : requests)
-    if (VFXInstance* instance = co_await _assetsManager->GetAsset<VFXInstance>(contract))
-      warmed.emplace_back(instance);
+    if (VFXInstance* instance = co_await _assetsManager->GetAsset<VFXInstance>(contract)) warmed.emplace_back(instance);
   for (auto& instance : warmed)
     if (VFXInstance* i = instance.Get()) i->Release();
 }
@@ -116,13 +115,15 @@ engine::Async<> DamageVfxController::HandleDeathVfx(glm::vec3 local, glm::vec3 d
                                                     engine::Ref<engine::Transform> parent) {
   if (!parent) co_return;
   if (LiveCount() < static_cast<size_t>(std::max(_maxActiveVfx, 0))) {
-    if (!IsDeathVfxTooClose(local, *parent)) co_await SpawnEffectAsync(_deathVfxContract, local, direction, parent, true);
+    if (!IsDeathVfxTooClose(local, *parent))
+      co_await SpawnEffectAsync(_deathVfxContract, local, direction, parent, true);
   } else if (!_activeVfx.empty()) {
     // Room for the death: the oldest hit effect goes.
     engine::Ref<VFXInstance> oldest = _activeVfx.front();
     _activeVfx.erase(_activeVfx.begin());
     if (VFXInstance* o = oldest.Get()) o->Release();
-    if (!IsDeathVfxTooClose(local, *parent)) co_await SpawnEffectAsync(_deathVfxContract, local, direction, parent, true);
+    if (!IsDeathVfxTooClose(local, *parent))
+      co_await SpawnEffectAsync(_deathVfxContract, local, direction, parent, true);
   }
 }
 
@@ -216,8 +217,8 @@ void DamageVfxController::DisableAllVfx() {
   }
 }
 
-void DamageVfxController::SetVFXTransformValue(glm::vec3 localPosition, glm::vec3 direction,
-                                               engine::Transform& parent, VFXInstance& instance) const {
+void DamageVfxController::SetVFXTransformValue(glm::vec3 localPosition, glm::vec3 direction, engine::Transform& parent,
+                                               VFXInstance& instance) const {
   engine::Transform& t = instance.GetTransform();
   const glm::vec3 scale = t.LocalScale();
   t.SetParent(&parent, true);

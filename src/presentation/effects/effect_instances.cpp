@@ -7,8 +7,7 @@
 #include "framework/assets/contracts.h"
 
 DESCRIBE(game::VFXInstance, game::SceneObjectInstance, NAMESPACE("Implementations.VFX"), FIELD(delay));
-DESCRIBE(game::DecalInstance, game::SceneObjectInstance, NAMESPACE("Implementations.VFX"), FIELD(_decal),
-         FIELD(delay));
+DESCRIBE(game::DecalInstance, game::SceneObjectInstance, NAMESPACE("Implementations.VFX"), FIELD(_decal), FIELD(delay));
 DESCRIBE_ASSET_CONTRACTS(VFXInstance, game::VFXInstance);
 DESCRIBE_ASSET_CONTRACTS(DecalInstance, game::DecalInstance);
 

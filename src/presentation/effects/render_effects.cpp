@@ -11,8 +11,7 @@
 #include "units/characteristics/characteristics.h"
 #include "units/gameplay/gameplay_tags.h"
 
-DESCRIBE(game::PropertyBlockController, engine::Component, NAMESPACE("Implementations.VFX"),
-         EDITOR_FIELD(_renderer));
+DESCRIBE(game::PropertyBlockController, engine::Component, NAMESPACE("Implementations.VFX"), EDITOR_FIELD(_renderer));
 DESCRIBE(game::RenderDamageVFXHandler, game::AttributeHandler, NAMESPACE("Implementations.VFX"),
          EDITOR_FIELD(_propertyBlockControllers), EDITOR_FIELD(_duration));
 DESCRIBE(game::DecalFadeOut, engine::Component, NAMESPACE("Implementations.VFX"), EDITOR_FIELD(_decal),
@@ -82,7 +81,8 @@ void RenderDamageVFXHandler::Enable() {
 
 void RenderDamageVFXHandler::Disable() {
   AttributeHandler::Disable();
-  if (_healthAttribute) _healthAttribute->OnValueChanged.Unsubscribe(this, &RenderDamageVFXHandler::HandleHealthChanges);
+  if (_healthAttribute)
+    _healthAttribute->OnValueChanged.Unsubscribe(this, &RenderDamageVFXHandler::HandleHealthChanges);
 }
 
 void RenderDamageVFXHandler::SetWhiteness(float value) {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/canvas/canvas_fixture.h"
 #include "engine/canvas/canvas_particles.h"
 #include "engine/canvas/canvas_system.h"
-#include "engine/canvas/canvas_fixture.h"
 #include "engine/canvas/image.h"
 
 namespace {
