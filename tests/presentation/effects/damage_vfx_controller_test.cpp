@@ -154,6 +154,32 @@ TEST_F(DamageEffectsTest, AHitFlashesTheFighterWhiteAndItFadesOverHalfASecond) {
   EXPECT_EQ(whiteness(), 0);
 }
 
+TEST_F(DamageEffectsTest, AWoundFadesAfterItsDelayAndTheControllerGivesAReusedOneItsFadeAgain) {
+  engine::SceneObject& mark = Instantiate("templates/fading_wound");
+  auto* decal = mark.GetComponent<engine::Decal>();
+  decal->SetFade(0.8f);
+  Frames(30);  // 0.5 s: still waiting
+  EXPECT_FLOAT_EQ(decal->Fade(), 0.8f);
+  Frames(70);  // past 1.5 s: the fade has run
+  EXPECT_FLOAT_EQ(decal->Fade(), 0);
+  mark.SetActive(false);
+  mark.SetActive(true);
+  Frames(100);
+  EXPECT_FLOAT_EQ(decal->Fade(), 0) << "never restored by the fade itself";
+
+  // The controller's way: a fade set for each use, then a disabling in the middle of the fade.
+  mark.SetActive(false);
+  mark.SetActive(true);
+  decal->SetFade(1);
+  Frames(70);
+  const float midway = decal->Fade();
+  EXPECT_GT(midway, 0.1f);
+  EXPECT_LT(midway, 0.9f);
+  mark.SetActive(false);
+  Frames(30);
+  EXPECT_FLOAT_EQ(decal->Fade(), midway) << "disabling stops the fade where it is";
+}
+
 TEST(ParticleDecalFade, FollowsThePlaybackFromItsStartShare) {
   struct Case {
     float p, start, fade;
