@@ -117,14 +117,15 @@ engine::Async<> RenderDamageVFXHandler::Flash(engine::CancelToken token) {
   } while (t > 0);
 }
 
-void DecalFadeOut::Enable() { FadeAfterDelay(); }
+void DecalFadeOut::Enable() { FadeAfterDelay(++_enablings); }
 
 void DecalFadeOut::Disable() { _fadeAnimation.Kill(false); }
 
-engine::Async<> DecalFadeOut::FadeAfterDelay() {
+engine::Async<> DecalFadeOut::FadeAfterDelay(int enabling) {
   co_await engine::Delay(_delay);
   engine::Decal* decal = _decal.Get();
-  if (!decal || !IsActiveAndEnabled()) co_return;
+  // A wait of an earlier enabling would fade the decal early in its new use.
+  if (!decal || !IsActiveAndEnabled() || enabling != _enablings) co_return;
   engine::Ref<engine::Decal> target(decal);
   _fadeAnimation = engine::FloatTo(decal, decal->Fade(), 0, _duration, [target](float v) {
     if (engine::Decal* d = target.Get()) d->SetFade(v);

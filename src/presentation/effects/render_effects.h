@@ -69,19 +69,22 @@ class RenderDamageVFXHandler final : public AttributeHandler {
   float _lastHealth = 0;
 };
 
-/// Fades a decal out `_delay` seconds after it is enabled, over `_duration` seconds. It never restores the fade.
+/// Fades a decal out `_delay` seconds after it is enabled, over `_duration` seconds. It never restores the fade. A
+/// wait left over from an earlier enabling fades nothing, so a pooled decal used again fades `_delay` after its new
+/// use, not its old one.
 class DecalFadeOut final : public engine::Component {
   DESCRIBED(DecalFadeOut);
 
  private:
   void Enable() override;
   void Disable() override;
-  engine::Async<> FadeAfterDelay();
+  engine::Async<> FadeAfterDelay(int enabling);
 
   engine::Ref<engine::Decal> _decal;
   float _delay = 0;     // seconds
   float _duration = 0;  // seconds
   engine::Tween _fadeAnimation;
+  int _enablings = 0;
 };
 
 /// Fades a decal with a particle system's playback: full until `_startFadeTime` (a share of the duration), then

@@ -178,6 +178,17 @@ TEST_F(DamageEffectsTest, AWoundFadesAfterItsDelayAndTheControllerGivesAReusedOn
   mark.SetActive(false);
   Frames(30);
   EXPECT_FLOAT_EQ(decal->Fade(), midway) << "disabling stops the fade where it is";
+
+  // Used again half-way through its wait: the old wait fades nothing, the new one a second after the new use.
+  mark.SetActive(true);
+  decal->SetFade(1);
+  Frames(30);
+  mark.SetActive(false);
+  mark.SetActive(true);
+  Frames(45);  // the first wait is over, the second is not
+  EXPECT_FLOAT_EQ(decal->Fade(), 1);
+  Frames(50);
+  EXPECT_FLOAT_EQ(decal->Fade(), 0);
 }
 
 TEST(ParticleDecalFade, FollowsThePlaybackFromItsStartShare) {
