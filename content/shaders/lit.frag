@@ -8,6 +8,7 @@ in vec3 v_world;
 in vec3 v_normal;
 in vec2 v_uv;
 in vec4 v_color;
+in float v_whiteness;
 in vec4 v_shadow;
 
 uniform sampler2DShadow u_shadowMap;
@@ -98,5 +99,7 @@ void main() {
     color = mix(u_FogColor.rgb, color, revealed);
   }
 #endif
+  // The damage flash: towards a bright white that keeps a hint of the shape's shading.
+  color = mix(color, vec3(1.0) * (0.85 + 0.15 * diffuse), v_whiteness * 0.85);
   o_color = vec4(color, albedo.a);
 }

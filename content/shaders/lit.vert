@@ -1,10 +1,11 @@
 #version 300 es
-// Lit surfaces: one model matrix and colour per instance.
+// Lit surfaces: one model matrix, colour and whiteness per instance.
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec2 a_uv;
 layout(location = 3) in mat4 a_model;
 layout(location = 7) in vec4 a_color;
+layout(location = 8) in vec4 a_params;  // x: whiteness
 
 uniform mat4 u_viewProjection;
 uniform mat4 u_shadowMatrix;
@@ -22,6 +23,7 @@ out vec3 v_normal;
 out vec2 v_uv;
 out vec4 v_color;
 out vec4 v_shadow;
+out float v_whiteness;
 
 void main() {
   vec4 world = a_model * vec4(a_position, 1.0);
@@ -45,6 +47,7 @@ void main() {
   v_world = world.xyz;
   v_uv = a_uv;
   v_color = a_color;
+  v_whiteness = a_params.x;
   // Looked up a little off the surface, along its normal, so that it does not shadow itself.
   v_shadow = u_shadowMatrix * vec4(world.xyz + v_normal * (u_shadowTexel * 40.0), 1.0);
   gl_Position = u_viewProjection * world;

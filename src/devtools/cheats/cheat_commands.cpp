@@ -15,6 +15,8 @@
 #include "economy/items/item_attributes.h"
 #include "economy/items/items_manager.h"
 #include "engine/core/log.h"
+#include "match/weapons/weapon_id.h"
+#include "progression/levels/weapons_manager.h"
 
 namespace game {
 namespace {
@@ -154,6 +156,19 @@ const std::vector<Command>& Commands() {
            return {};
          }
          return "case " + a[0] + " has no rarity row " + a[1];
+       }},
+      {"WeaponsCheat.SelectWeapon",
+       {"WEAPON"},
+       "selects the match weapon (Pistol, Minigun or Shotgun) for the next duel",
+       [](engine::Resolver& r, const Arguments& a) -> std::string {
+         WeaponsManager* weapons = r.Get<WeaponsManager>();
+         if (!weapons) return "no weapons manager";
+         for (const auto& [id, name] : engine::EnumNames<WeaponId>::kValues)
+           if (a[0] == name) {
+             weapons->SelectWeapon(id);
+             return {};
+           }
+         return "no weapon named " + a[0];
        }},
   };
   return commands;

@@ -8,13 +8,15 @@
 
 namespace engine::gl {
 
-/// Vertex attribute slots shared by every shader: the mesh's, then the per-instance model matrix and colour.
+/// Vertex attribute slots shared by every shader: the mesh's, then the per-instance model matrix, colour and
+/// parameters.
 enum Attribute : GLuint {
   kPosition = 0,
   kNormal = 1,
   kUv = 2,
   kModel = 3,  // a mat4 takes 3 to 6
   kColor = 7,
+  kParams = 8,  // x: whiteness of the damage flash
 };
 
 /// One linked shader program made from content/shaders/NAME.vert and NAME.frag, each keyword a #define.

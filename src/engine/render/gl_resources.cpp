@@ -37,10 +37,11 @@ GpuMesh::GpuMesh(const Mesh& mesh, GLuint instances) : indexCount(static_cast<GL
   glVertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
   glEnableVertexAttribArray(kUv);
   glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
-  // Per instance: a model matrix in four columns, then a colour, from the renderer's shared instance buffer.
+  // Per instance: a model matrix in four columns, a colour and the parameters, from the renderer's shared instance
+  // buffer.
   glBindBuffer(GL_ARRAY_BUFFER, instances);
-  constexpr GLsizei instanceStride = 20 * sizeof(float);
-  for (GLuint c = 0; c < 5; ++c) {
+  constexpr GLsizei instanceStride = 24 * sizeof(float);
+  for (GLuint c = 0; c < 6; ++c) {
     glEnableVertexAttribArray(kModel + c);
     glVertexAttribPointer(kModel + c, 4, GL_FLOAT, GL_FALSE, instanceStride, reinterpret_cast<void*>(c * 16));
     glVertexAttribDivisor(kModel + c, 1);

@@ -21,6 +21,7 @@
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl_canvas.h"
+#include "engine/render/gl_effects.h"
 #include "engine/render/gl_program.h"
 #include "engine/render/gl_resources.h"
 #include "engine/render/light.h"
@@ -37,12 +38,17 @@ namespace {
 constexpr int kShadowMapSize = 2048;  // texels a side
 constexpr int kScreenSamples = 4;
 
-/// One object's draw: its model matrix and its colour travel per instance.
+/// One object's draw: its model matrix, its colour and its whiteness (the damage flash, 0 to 1, in x) travel per
+/// instance.
 struct Instance {
   glm::mat4 model;
   glm::vec4 color;
+  glm::vec4 params;
 };
-static_assert(sizeof(Instance) == 20 * sizeof(float));
+static_assert(sizeof(Instance) == 24 * sizeof(float));
+
+/// The per-instance float override: a flash on one renderer keeps it in its shared instanced call.
+constexpr const char* kWhiteness = "_Whiteness";
 
 struct Item {
   const MeshRenderer* renderer;
@@ -103,6 +109,7 @@ struct Renderer::Impl {
   std::unique_ptr<gl::RenderTarget> screen;
   std::unique_ptr<gl::ShadowMap> shadow;
   std::unique_ptr<gl::CanvasPainter> canvas;
+  std::unique_ptr<gl::EffectsPainter> effects;                   // particles, trails and decals
   std::map<std::string, std::unique_ptr<gl::Program>> programs;  // null: failed, already logged
   struct MeshEntry {
     std::unique_ptr<gl::GpuMesh> mesh;
@@ -247,10 +254,12 @@ struct Renderer::Impl {
     item.meshKey = filter->MeshKey();
     item.overrides = &r.Overrides();
     const MaterialProperties& own = r.Overrides();
-    item.ownGroup =
-        !own.Floats().empty() || !own.Textures().empty() || own.Colors().size() > (own.Color("color") ? 1u : 0u);
+    const float* whiteness = own.Float(kWhiteness);
+    item.ownGroup = own.Floats().size() > (whiteness ? 1u : 0u) || !own.Textures().empty() ||
+                    own.Colors().size() > (own.Color("color") ? 1u : 0u);
     const glm::vec4* color = own.Color("color");
-    item.instance = {r.GetTransform().LocalToWorld(), color ? *color : material->_color};
+    item.instance = {r.GetTransform().LocalToWorld(), color ? *color : material->_color,
+                     glm::vec4(whiteness ? *whiteness : 0.0f, 0, 0, 0)};
     item.transparent = material->HasKeyword("TRANSPARENT");
     item.layer = r.GetSceneObject().Layer();
     const glm::mat4& m = item.instance.model;
@@ -422,7 +431,10 @@ struct Renderer::Impl {
     const glm::mat4 viewProjection = projection * view;
     const glm::vec3 eye = camera.GetTransform().Position();
 
-    const bool shadows = sun && sun->_shadows && sun->_shadowStrength > 0;
+    // A camera that sees none of the objects (the UI camera) needs no shadow map of them.
+    const bool shadows =
+        sun && sun->_shadows && sun->_shadowStrength > 0 &&
+        std::any_of(items.begin(), items.end(), [&](const Item& i) { return camera.SeesLayer(i.layer); });
     glm::mat4 shadowMatrix(1);
     if (shadows) {
       const glm::mat4 sunMatrix = SunMatrix(camera, aspect);
@@ -493,6 +505,7 @@ struct Renderer::Impl {
 
     ViewContext context{camera, view, projection, eye, target.width, target.height, calls};
     for (RenderFeature* f : features) f->DrawAfterOpaque(context);
+    bound = nullptr;  // a feature may have used its own program
 
     // Transparent objects and world canvases one by one, farthest first, blended over what is behind them.
     blended.clear();
@@ -595,6 +608,8 @@ Renderer::Renderer(Engine& engine) : _impl(std::make_unique<Impl>(engine)), _eng
   glGenVertexArrays(1, &_impl->emptyVao);
   _impl->screen = std::make_unique<gl::RenderTarget>(_impl->width, _impl->height, kScreenSamples);
   _impl->canvas = std::make_unique<gl::CanvasPainter>();
+  _impl->effects = std::make_unique<gl::EffectsPainter>(engine, _impl->contentDir + "/shaders");
+  AddFeature(*_impl->effects);
   _engine.canvas().SetScreenSize({_impl->width, _impl->height});
   _engine.onDraw.Subscribe(this, &Renderer::OnDraw);
 }
@@ -611,6 +626,7 @@ Renderer::~Renderer() {
   _impl->screen.reset();
   _impl->shadow.reset();
   _impl->canvas.reset();
+  _impl->effects.reset();
   glDeleteBuffers(1, &_impl->instanceBuffer);
   glDeleteVertexArrays(1, &_impl->emptyVao);
 }

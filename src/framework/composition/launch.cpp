@@ -48,7 +48,9 @@ engine::EngineOptions MakeEngineOptions(const LaunchOptions& launch, const char*
 namespace {
 /// The level scene alone has no floor, sun or sky: those come with the arena of the current level's group.
 void PrepareCurrentLevel(engine::Resolver& resolver) {
-  if (WeaponsManager* weapons = resolver.Get<WeaponsManager>()) weapons->SelectWeapon(WeaponId::Pistol);
+  // The pistol, unless a developer command has chosen another weapon.
+  WeaponsManager* weapons = resolver.Get<WeaponsManager>();
+  if (weapons && !weapons->SelectedWeaponData()) weapons->SelectWeapon(WeaponId::Pistol);
   LevelsManager* levels = resolver.Get<LevelsManager>();
   LevelData* level = levels ? levels->GetCurrentLevelData() : nullptr;
   LoadingData* group = level ? level->LoadingData() : nullptr;
