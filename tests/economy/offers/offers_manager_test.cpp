@@ -50,15 +50,17 @@ class OffersTest : public EconomyTest {
     // Nothing grants a case here.
     folder.WriteContent("offers/broken", OfferJson("broken", 1, kThirtyStars, R"({"$type": "CaseReward"})"));
     folder.WriteContent("offers/missing", OfferJson("missing", 0, kThirtyStars, "null"));
-    folder.WriteContent("offers/part", OfferJson("part", 0, kThirtyStars,
-                                                 std::string(R"({"$type": "ComplexReward", "_rewards": [)") + kOneGem +
-                                                     ", null]}"));
+    folder.WriteContent("offers/part",
+                        OfferJson("part", 0, kThirtyStars,
+                                  std::string(R"({"$type": "ComplexReward", "_rewards": [)") + kOneGem + ", null]}"));
     WriteConfig();
     moreInstallers = {R"({"$type": "OffersManagerInstaller", "_config": "configs/offers"})"};
   }
   void WriteConfig(const std::string& onceFile = "offers/once", const std::string& id = "configs/offers") {
-    folder.WriteContent(id, R"({"$type": "OffersConfig", "_offersDatabaseKey": "Offers", "_offers": [")" + onceFile +
-                                R"(", "offers/again", "offers/free", "offers/dear", "offers/broken", "offers/missing", "offers/part"]})");
+    folder.WriteContent(
+        id,
+        R"({"$type": "OffersConfig", "_offersDatabaseKey": "Offers", "_offers": [")" + onceFile +
+            R"(", "offers/again", "offers/free", "offers/dear", "offers/broken", "offers/missing", "offers/part"]})");
   }
   OffersManager& offers() { return *container->Get<OffersManager>(); }
   bool Run(engine::Async<bool> task) {
