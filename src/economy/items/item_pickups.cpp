@@ -59,12 +59,21 @@ void ItemInstance::Enable() {
   AttributableSceneObjectInstance::Enable();
   if (!_itemObjectInstance) _itemObjectInstance = GetAttribute<VariablesTag, SceneObjectInstanceAttribute>();
   _cancellationSource = engine::CancelSource();
+  if (!_itemsReceiverAttribute) _itemsReceiverAttribute = GetAttribute<VariablesTag, ItemsReceiverAttribute>();
+  if (_itemsReceiverAttribute)
+    _itemsReceiverAttribute->OnValueChanged.Subscribe(this, &ItemInstance::ReceiverChangedHandler);
   if (_releaseTime > 0) ReleaseLater(_releaseTime, _cancellationSource.Token());
+}
+
+void ItemInstance::ReceiverChangedHandler(engine::Ref<IItemsReceiver> receiver) {
+  if (receiver.Get()) _cancellationSource.Cancel();
 }
 
 void ItemInstance::Disable() {
   AttributableSceneObjectInstance::Disable();
   _cancellationSource.Cancel();
+  if (_itemsReceiverAttribute)
+    _itemsReceiverAttribute->OnValueChanged.Unsubscribe(this, &ItemInstance::ReceiverChangedHandler);
   Release();
 }
 

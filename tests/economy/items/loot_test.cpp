@@ -232,6 +232,29 @@ TEST_F(LootTest, TradeableLootFliesARaisedPathInItsTime) {
   EXPECT_EQ(Held(receiver, "stars"), 4);
 }
 
+// A pickup that releases itself after half a second keeps flying once its receiver is set, and delivers.
+TEST_F(LootTest, AReleaseTimerStopsOnceTheReceiverIsSet) {
+  std::string timed = Pickup("Timed", R"(, {"$type": "TradebleInstanceController",
+      "_itemInstance": ".", "_transform": ".", "_flyHeight": 3})",
+                             R"({"$type": "RewardAttribute"})");
+  timed.replace(timed.find(R"("$type": "ItemInstance",)"), 25, R"("$type": "ItemInstance", "_releaseTime": 0.5,)");
+  folder.WriteContent("loot/timed", timed);
+  folder.WriteContent("configs/loot", R"({"$type": "LootFactory",
+      "_defaultItemObjectContract": {"$type": "AttributableSceneObjectInstanceInstantiateContract",
+                                     "_assetReference": "views/box"},
+      "_tradebleItemInstanceContract": {"$type": "ItemInstanceInstantiateContract", "_assetReference": "loot/timed"}})");
+  Start();
+  ItemInstance* loot = Await(factory().SpawnTradeLoot("stars", 4, glm::vec3(0), glm::quat(1, 0, 0, 0), {}));
+  ASSERT_TRUE(loot);
+  engine::SceneObject& receiver = Spawn("templates/receiver");
+  GiveReceiver(*loot, receiver);
+  Frames(60);
+  EXPECT_TRUE(loot->GetSceneObject().IsActiveSelf()) << "released in flight";
+  Frames(70);
+  EXPECT_EQ(Held(receiver, "stars"), 4);
+  EXPECT_FALSE(loot->GetSceneObject().IsActiveSelf());
+}
+
 TEST_F(LootTest, ADeadUnitDropsTheRewardOfItsDefinition) {
   Start();
   engine::SceneObject& grunt = Spawn("templates/grunt");
