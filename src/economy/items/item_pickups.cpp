@@ -52,6 +52,8 @@ void ItemInstance::Release() {
     }
     if (_itemObjectInstance->Value().Get()) _itemObjectInstance->SetValue({});
   }
+  // A pooled pickup keeps nothing of its last use: its next user fills it anew.
+  if (auto reward = GetAttribute<VariablesTag, RewardAttribute>(); reward && reward->Value()) reward->SetValue(nullptr);
   AttributableSceneObjectInstance::Release();
 }
 
@@ -94,7 +96,7 @@ void ItemInstanceReceiverController::Disable() {
 }
 
 void ItemInstanceReceiverController::TriggerEnter(engine::Collider& other) {
-  if (!_itemsReceiverAttribute || _itemsReceiverAttribute->Value().Get()) return;
+  if (!_itemsReceiverAttribute || _itemsReceiverAttribute->Value().Get() || !_itemInstance->IsFilled()) return;
   const int layer = other.GetSceneObject().Layer();
   if (layer < 0 || layer > 31 || !(static_cast<uint32_t>(_interractionMask) & (1u << layer))) return;
   if (auto* receiver = other.GetSceneObject().GetComponent<IItemsReceiver>())

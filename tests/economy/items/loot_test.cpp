@@ -255,6 +255,18 @@ TEST_F(LootTest, AReleaseTimerStopsOnceTheReceiverIsSet) {
   EXPECT_FALSE(loot->GetSceneObject().IsActiveSelf());
 }
 
+// No reward spawns no loot; released loot keeps no reward for its next use from the pool.
+TEST_F(LootTest, LootWithoutRewardIsNotSpawnedAndReleasedLootForgetsItsReward) {
+  Start();
+  EXPECT_EQ(Await(factory().SpawnLoot(nullptr, glm::vec3(0), glm::quat(1, 0, 0, 0), {})), nullptr);
+  EXPECT_EQ(Await(factory().SpawnTradeLoot(nullptr, glm::vec3(0), glm::quat(1, 0, 0, 0), {})), nullptr);
+  ItemInstance* loot = Await(factory().SpawnLoot("stars", 3, glm::vec3(0), glm::quat(1, 0, 0, 0), {}));
+  ASSERT_TRUE(loot);
+  EXPECT_TRUE(loot->IsFilled());
+  loot->Release();
+  EXPECT_EQ((loot->GetAttribute<VariablesTag, RewardAttribute>())->Value(), nullptr);
+}
+
 TEST_F(LootTest, ADeadUnitDropsTheRewardOfItsDefinition) {
   Start();
   engine::SceneObject& grunt = Spawn("templates/grunt");
