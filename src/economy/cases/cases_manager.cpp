@@ -133,6 +133,11 @@ void CasesManagerInstaller::Install(engine::Container& builder) {
 
 std::shared_ptr<IRewardStatus> CaseRewardHandler::GetRewardStatus(std::shared_ptr<IReward>) { return _lastStatus; }
 
+bool CaseRewardHandler::IsGrantable(const IReward& reward) const {
+  const auto* caseReward = dynamic_cast<const CaseReward*>(&reward);
+  return caseReward && _casesManager && _casesManager->GetCaseData(caseReward->CaseId());
+}
+
 engine::Async<bool> CaseRewardHandler::TryReceive(std::shared_ptr<IReward> reward) {
   auto* caseReward = dynamic_cast<CaseReward*>(reward.get());
   if (!caseReward) co_return false;

@@ -88,6 +88,8 @@ class CaseRewardHandler final : public RewardHandler<CaseReward> {
   std::shared_ptr<IRewardStatus> GetRewardStatus(std::shared_ptr<IReward> reward) override;
   engine::Async<bool> CanReceive(std::shared_ptr<IReward>) override { return engine::Async<bool>::FromResult(true); }
   engine::Async<bool> TryReceive(std::shared_ptr<IReward> reward) override;
+  /// A case reward of a configured case.
+  bool IsGrantable(const IReward& reward) const override;
 
  private:
   CasesManager* _casesManager = nullptr;

@@ -93,6 +93,7 @@ void CustomizationObject::Enable() {
   Component::Enable();
   _customizationsManager->OnCustomizationOptionChanged.Subscribe(
       this, &CustomizationObject::OnCustomizationOptionChangedHandler);
+  if (_displayOnEnable) Display();
 }
 
 void CustomizationObject::Disable() {
@@ -106,6 +107,7 @@ void CustomizationObject::OnCustomizationOptionChangedHandler(std::string custom
 }
 
 engine::Async<> CustomizationObject::Display() {
+  const uint32_t display = ++_displays;
   CustomizationOptionData* option = _customizationsManager->GetCustomizationOptionData(_customizationDataId);
   if (!option) co_return;
   if (_customizationViewContract) _assetsManager->RevokeAsset(_customizationViewContract);
@@ -113,8 +115,14 @@ engine::Async<> CustomizationObject::Display() {
   _customizationViewContract = view ? view->Value() : nullptr;
   if (!_customizationViewContract) co_return;
   if (engine::SceneObject* old = _customizationViewObject.Get()) engine::Engine::Current().world().Destroy(*old);
-  _customizationViewObject =
+  engine::SceneObject* shown =
       co_await _assetsManager->GetAsset<engine::SceneObject>(_customizationViewContract, _customizationViewContainer);
+  if (display != _displays) {
+    // A later change took over while this view loaded: the later display owns what is shown.
+    if (shown) engine::Engine::Current().world().Destroy(*shown);
+    co_return;
+  }
+  _customizationViewObject = engine::Ref<engine::SceneObject>(shown);
 }
 
 }  // namespace game
@@ -130,4 +138,5 @@ DESCRIBE(game::CustomizationsManager, engine::Object, NAMESPACE("Implementations
 DESCRIBE(game::CustomizationsManagerInstaller, game::Installer, NAMESPACE("Implementations.Customizations"),
          EDITOR_FIELD(_customizationsConfig));
 DESCRIBE(game::CustomizationObject, engine::Component, NAMESPACE("Implementations.Customizations"),
-         EDITOR_FIELD(_customizationViewContainer), EDITOR_FIELD(_customizationDataId), INJECT(Construct));
+         EDITOR_FIELD(_customizationViewContainer), EDITOR_FIELD(_customizationDataId), EDITOR_FIELD(_displayOnEnable),
+         INJECT(Construct));

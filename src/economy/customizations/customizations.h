@@ -106,7 +106,8 @@ class CustomizationObject final : public engine::Component {
   engine::SceneObject* ViewObject() const { return _customizationViewObject.Get(); }
 
   void OnCustomizationOptionChangedHandler(std::string customizationDataId, std::string customizationOptionId);
-  /// Fire and forget: replaces the view with the chosen option's; an option without a view keeps the old object.
+  /// Fire and forget: replaces the view with the chosen option's; an option without a view keeps the old object. A
+  /// display that a later one overtakes while its view loads discards that view.
   engine::Async<> Display();
 
  protected:
@@ -120,6 +121,8 @@ class CustomizationObject final : public engine::Component {
   AssetsManager* _assetsManager = nullptr;
   ContractPtr _customizationViewContract;
   engine::Ref<engine::SceneObject> _customizationViewObject;
+  bool _displayOnEnable = false;  // also show the current choice whenever enabled, not only after a change
+  uint32_t _displays = 0;         // displays started, so that an overtaken one knows it
 };
 
 }  // namespace game

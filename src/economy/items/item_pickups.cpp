@@ -52,6 +52,8 @@ void ItemInstance::Release() {
     }
     if (_itemObjectInstance->Value().Get()) _itemObjectInstance->SetValue({});
   }
+  // A pooled pickup keeps nothing of its last use: its next user fills it anew.
+  if (auto reward = GetAttribute<VariablesTag, RewardAttribute>(); reward && reward->Value()) reward->SetValue(nullptr);
   AttributableSceneObjectInstance::Release();
 }
 
@@ -59,12 +61,21 @@ void ItemInstance::Enable() {
   AttributableSceneObjectInstance::Enable();
   if (!_itemObjectInstance) _itemObjectInstance = GetAttribute<VariablesTag, SceneObjectInstanceAttribute>();
   _cancellationSource = engine::CancelSource();
+  if (!_itemsReceiverAttribute) _itemsReceiverAttribute = GetAttribute<VariablesTag, ItemsReceiverAttribute>();
+  if (_itemsReceiverAttribute)
+    _itemsReceiverAttribute->OnValueChanged.Subscribe(this, &ItemInstance::ReceiverChangedHandler);
   if (_releaseTime > 0) ReleaseLater(_releaseTime, _cancellationSource.Token());
+}
+
+void ItemInstance::ReceiverChangedHandler(engine::Ref<IItemsReceiver> receiver) {
+  if (receiver.Get()) _cancellationSource.Cancel();
 }
 
 void ItemInstance::Disable() {
   AttributableSceneObjectInstance::Disable();
   _cancellationSource.Cancel();
+  if (_itemsReceiverAttribute)
+    _itemsReceiverAttribute->OnValueChanged.Unsubscribe(this, &ItemInstance::ReceiverChangedHandler);
   Release();
 }
 
@@ -85,7 +96,7 @@ void ItemInstanceReceiverController::Disable() {
 }
 
 void ItemInstanceReceiverController::TriggerEnter(engine::Collider& other) {
-  if (!_itemsReceiverAttribute || _itemsReceiverAttribute->Value().Get()) return;
+  if (!_itemsReceiverAttribute || _itemsReceiverAttribute->Value().Get() || !_itemInstance->IsFilled()) return;
   const int layer = other.GetSceneObject().Layer();
   if (layer < 0 || layer > 31 || !(static_cast<uint32_t>(_interractionMask) & (1u << layer))) return;
   if (auto* receiver = other.GetSceneObject().GetComponent<IItemsReceiver>())

@@ -27,6 +27,12 @@ class ItemInstance final : public AttributableSceneObjectInstance {
  public:
   /// Releases the view, then the pickup itself; safe to call more than once.
   void Release() override;
+  /// Once a receiver is set the pickup is on its way to it: its release timer stops, so that it is not taken back
+  /// in flight with items already taken from the payer.
+  void ReceiverChangedHandler(engine::Ref<IItemsReceiver> receiver);
+  /// Placed and given its reward or item by the loot factory: only then does it take a receiver.
+  bool IsFilled() const { return _isFilled; }
+  void SetFilled(bool filled) { _isFilled = filled; }
 
  protected:
   void Enable() override;
@@ -35,6 +41,8 @@ class ItemInstance final : public AttributableSceneObjectInstance {
  private:
   engine::Async<> ReleaseLater(float seconds, engine::CancelToken token);
 
+  std::shared_ptr<ItemsReceiverAttribute> _itemsReceiverAttribute;
+  bool _isFilled = true;   // loot from the factory is not until the factory has placed and filled it
   float _releaseTime = 0;  // seconds of game time; 0 or less: never by itself
   std::shared_ptr<SceneObjectInstanceAttribute> _itemObjectInstance;
   engine::CancelSource _cancellationSource;

@@ -61,13 +61,14 @@ ItemList ByAmountItemsFilter::Select(const std::vector<std::string>& itemsIds,
   const int32_t held = Held();
   if (held >= _itemMaxAmount || itemsIds.empty()) return selected;
   const int32_t room = _itemMaxAmount - held;
-  // Several entries of the id share the room: each is given the running total, up to the room.
-  int32_t total = 0;
+  // Several entries of the id share the room: each is given the smaller of its own amount and the room left.
+  int32_t left = room;
   for (size_t i = 0; i < std::min(itemsIds.size(), itemsAmounts.size()); ++i) {
-    if (itemsIds[i] != ItemId()) continue;
-    total = std::min(total + itemsAmounts[i], room);
-    selected.push_back(std::make_shared<Item>(ItemId(), total));
-    if (total >= room) break;
+    if (itemsIds[i] != ItemId() || itemsAmounts[i] <= 0) continue;
+    const int32_t given = std::min(itemsAmounts[i], left);
+    selected.push_back(std::make_shared<Item>(ItemId(), given));
+    left -= given;
+    if (left <= 0) break;
   }
   return selected;
 }

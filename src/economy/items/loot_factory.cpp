@@ -42,6 +42,8 @@ engine::Async<ItemInstance*> LootFactory::SpawnLoot(std::string id, int32_t amou
 
 engine::Async<ItemInstance*> LootFactory::SpawnLoot(std::shared_ptr<IReward> reward, glm::vec3 position,
                                                     glm::quat rotation, engine::Ref<engine::Transform> parent) {
+  // No reward, no loot.
+  if (!reward) co_return nullptr;
   auto* item = dynamic_cast<ItemReward*>(reward.get());
   co_return co_await Spawn(_collectableItemInstanceContract, ViewFor(item ? item->ItemId() : ""), position, rotation,
                            parent, reward, std::nullopt);
@@ -54,6 +56,7 @@ engine::Async<ItemInstance*> LootFactory::SpawnTradeLoot(std::string id, int32_t
 
 engine::Async<ItemInstance*> LootFactory::SpawnTradeLoot(std::shared_ptr<IReward> reward, glm::vec3 position,
                                                          glm::quat rotation, engine::Ref<engine::Transform> parent) {
+  if (!reward) co_return nullptr;
   auto* item = dynamic_cast<ItemReward*>(reward.get());
   co_return co_await Spawn(_tradebleItemInstanceContract, ViewFor(item ? item->ItemId() : ""), position, rotation,
                            parent, reward, std::nullopt);
@@ -85,6 +88,10 @@ engine::Async<ItemInstance*> LootFactory::Spawn(Contract lootContract, ItemObjec
   _assetsManager->EnqueueContract(viewContract);
   _assetsManager->EnqueueContract(lootContract);
   const engine::Ref<ItemInstance> loot(co_await _assetsManager->GetAsset<ItemInstance>(lootContract, parent));
+  // Until it stands where asked with its new reward, a reused pickup must not be claimed with what it held before.
+  loot->SetFilled(false);
+  if (auto rewardAttribute = loot->GetAttribute<VariablesTag, RewardAttribute>()) rewardAttribute->SetValue(nullptr);
+  if (auto receiver = loot->GetAttribute<VariablesTag, ItemsReceiverAttribute>()) receiver->SetValue({});
   auto spawnPoint = loot->GetAttribute<ParametersTag, SpawnPointAttribute>();
   engine::Ref<engine::Transform> mount = spawnPoint ? spawnPoint->Value() : engine::Ref<engine::Transform>();
   const engine::Ref<AttributableSceneObjectInstance> view(
@@ -101,6 +108,7 @@ engine::Async<ItemInstance*> LootFactory::Spawn(Contract lootContract, ItemObjec
   } else if (auto rewardAttribute = loot->GetAttribute<VariablesTag, RewardAttribute>()) {
     rewardAttribute->SetValue(reward);
   }
+  loot->SetFilled(true);
   co_await engine::NextFrame();
   co_return loot.Get();
 }

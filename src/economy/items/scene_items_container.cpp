@@ -57,6 +57,11 @@ void SceneItemsContainer::RemoveItem(const Item& item) {
   if (item.Amount() > 0 && !item.Id().empty()) RemoveItem(item.Id(), item.Amount());
 }
 
+void SceneItemsContainer::RemoveAllItem(const std::string& itemId) {
+  auto item = GetItem(itemId);
+  if (item && item->HasAmount() && item->Amount() > 0) RemoveItem(itemId, item->Amount());
+}
+
 bool SceneItemsContainer::ContainsItem(const std::string& itemId) { return ContainsItem(itemId, 0); }
 
 bool SceneItemsContainer::ContainsItem(const std::string& itemId, int32_t itemAmount) {

@@ -44,8 +44,8 @@ class SceneItemsContainer final : public engine::Component, public IItemsContain
   /// Only when at least that much is held.
   void RemoveItem(const std::string& itemId, int32_t itemAmount) override;
   void RemoveItem(const Item& item) override;
-  /// Leaves the entry as it is: a scene's container keeps its contents for the scene's life.
-  void RemoveAllItem(const std::string&) override {}
+  /// Removes the whole held amount of the id with one removal event, as inventories do; nothing when none is held.
+  void RemoveAllItem(const std::string& itemId) override;
   /// An entry with an amount of 0 or more.
   bool ContainsItem(const std::string& itemId) override;
   bool ContainsItem(const std::string& itemId, int32_t itemAmount) override;

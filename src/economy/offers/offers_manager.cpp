@@ -37,6 +37,11 @@ engine::Async<bool> OffersManager::TryExecute(OfferData* offer) {
       if (executing) executing->erase(id);
     }
   } done{once ? &_executing : nullptr, id};
+  // A reward that cannot possibly be granted is refused before anything is paid for it.
+  if (!_rewardsManager->IsGrantable(held->Reward())) {
+    OnReceiveFailed.Raise(held->Reward());
+    co_return false;
+  }
   if (offer->Price() && !co_await TryPurchase(offer->Price())) co_return false;
   if (!co_await TryReceive(held->Reward())) co_return false;
   if (once) {

@@ -27,6 +27,9 @@ class IRewardHandler : public virtual engine::Described, public engine::IInitial
   virtual std::shared_ptr<IRewardStatus> GetRewardStatus(std::shared_ptr<IReward> reward) = 0;
   virtual engine::Async<bool> CanReceive(std::shared_ptr<IReward> reward) = 0;
   virtual engine::Async<bool> TryReceive(std::shared_ptr<IReward> reward) = 0;
+  /// Whether the reward names only things that exist (an item id, a case id), so that granting it can succeed. Asked
+  /// before anything is paid for it; it changes nothing and raises nothing.
+  virtual bool IsGrantable(const IReward& reward) const { return true; }
 };
 
 /// Base of a handler of the reward class `T`.
@@ -41,6 +44,8 @@ class IRewardsService : public virtual engine::Described {
   virtual std::shared_ptr<IRewardStatus> GetRewardStatus(std::shared_ptr<IReward> reward) = 0;
   virtual engine::Async<bool> CanReceive(std::shared_ptr<IReward> reward) = 0;
   virtual engine::Async<bool> TryReceive(std::shared_ptr<IReward> reward) = 0;
+  /// Whether the reward and every part of it are present, have a handler and name only things that exist.
+  virtual bool IsGrantable(const std::shared_ptr<IReward>& reward) = 0;
 };
 
 /// An amount of one item; a negative amount takes items away.

@@ -38,6 +38,16 @@ engine::Async<bool> RewardsService::TryReceive(std::shared_ptr<IReward> reward) 
   return handler ? handler->TryReceive(std::move(reward)) : engine::Async<bool>::FromResult(false);
 }
 
+bool RewardsService::IsGrantable(const std::shared_ptr<IReward>& reward) {
+  if (!reward) return false;
+  IRewardHandler* handler = GetRewardHandler(*reward);
+  if (!handler || !handler->IsGrantable(*reward)) return false;
+  if (const auto* complex = dynamic_cast<const ComplexReward*>(reward.get()))
+    for (const auto& part : complex->Rewards())
+      if (!IsGrantable(part)) return false;
+  return true;
+}
+
 void RewardsManager::Construct(IRewardsService& rewardsService, RewardsConfig& rewardsConfig) {
   _rewardsService = &rewardsService;
   _rewardsConfig = &rewardsConfig;

@@ -42,6 +42,7 @@ class RewardsService final : public engine::Object, public IRewardsService {
   std::shared_ptr<IRewardStatus> GetRewardStatus(std::shared_ptr<IReward> reward) override;
   engine::Async<bool> CanReceive(std::shared_ptr<IReward> reward) override;
   engine::Async<bool> TryReceive(std::shared_ptr<IReward> reward) override;
+  bool IsGrantable(const std::shared_ptr<IReward>& reward) override;
 
  private:
   HandlerRegistry<IRewardHandler> _rewardHandlers;
@@ -63,6 +64,7 @@ class RewardsManager final : public engine::Object {
   engine::Async<bool> TryReceive(std::shared_ptr<IReward> reward) {
     return _rewardsService->TryReceive(std::move(reward));
   }
+  bool IsGrantable(const std::shared_ptr<IReward>& reward) { return _rewardsService->IsGrantable(reward); }
   /// A new reward: on a win the basic part for the level, then the level's extra parts (the configured objects
   /// themselves); on a loss the basic part alone, at 0.55 of the win's. The loss amount is positive: the caller
   /// takes it away by granting its negation.

@@ -1,5 +1,8 @@
 #include "economy/upgrades/upgrade_manager.h"
 
+#include <algorithm>
+
+#include "economy/purchases/prices.h"
 #include "economy/purchases/purchases.h"
 #include "framework/database/database_manager.h"
 #include "framework/database/save_key.h"
@@ -70,13 +73,37 @@ bool UpgradeManager::TryUpgrade(const std::string& key) {
   if (!next) return false;
   const auto prices = next->GetAttributes<StaticsTag, PriceAttribute>();
   if (prices.empty()) return false;
+  // Prices of one item are tested as their sum, so that two prices of 60 need 120 held; other prices one by one.
+  std::vector<std::shared_ptr<IPrice>> toTest;
   for (const auto& price : prices) {
     if (!price->Value()) return false;
+    const auto* item = dynamic_cast<const ItemPrice*>(price->Value().get());
+    if (!item) {
+      toTest.push_back(price->Value());
+      continue;
+    }
+    auto same = std::find_if(toTest.begin(), toTest.end(), [&](const std::shared_ptr<IPrice>& p) {
+      const auto* other = dynamic_cast<const ItemPrice*>(p.get());
+      return other && other->ItemId() == item->ItemId();
+    });
+    if (same == toTest.end()) {
+      toTest.push_back(std::make_shared<ItemPrice>(item->ItemId(), item->Amount()));
+    } else {
+      const auto& summed = static_cast<const ItemPrice&>(**same);
+      *same = std::make_shared<ItemPrice>(item->ItemId(), summed.Amount() + item->Amount());
+    }
+  }
+  for (const auto& price : toTest) {
     // The price handlers answer at once.
-    auto check = _purchasesManager->CanPurchase(*price->Value());
+    auto check = _purchasesManager->CanPurchase(*price);
     if (!check.IsDone() || !check.Result()) return false;
   }
-  for (const auto& price : prices) _purchasesManager->TryPurchase(*price->Value());
+  bool paid = true;
+  for (const auto& price : prices) {
+    auto payment = _purchasesManager->TryPurchase(*price->Value());
+    paid = paid && payment.IsDone() && payment.Result();
+  }
+  if (!paid) return false;
   if (std::string* reached = _upgrades.Find(key)) {
     *reached = next->Id();
   } else {

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/canvas_system.h"
 #include "engine/core/engine.h"
+#include "engine/render/camera.h"
 
 DESCRIBE(engine::Canvas, engine::Component, FIELD(_renderMode), FIELD(_sortOrder), FIELD(_planeDistance),
          FIELD(_pixelsPerUnit));
@@ -9,6 +10,10 @@ DESCRIBE(engine::CanvasScaler, engine::Component, FIELD(_scaleMode), FIELD(_refe
          FIELD(_matchWidthOrHeight), FIELD(_scaleFactor));
 
 namespace engine {
+
+Camera* Canvas::WorldCamera() const { return _worldCamera.Get(); }
+
+void Canvas::SetWorldCamera(Camera* camera) { _worldCamera = Ref<Camera>(camera); }
 
 void Canvas::Enable() { Engine::Current().canvas().Add(*this); }
 void Canvas::Disable() { Engine::Current().canvas().Remove(*this); }

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class Camera;
+
 /// The root of a tree of canvas elements, on an object that also has a Rect. Screen canvases cover the screen;
 /// a world canvas is a plane of its own Rect's size, in canvas units placed by its transform. Canvases with a
 /// higher sort order are drawn over, and picked before, the others.
@@ -23,6 +25,9 @@ class Canvas final : public Component {
   float PixelsPerUnit() const { return _pixelsPerUnit; }
   /// Reference pixels to screen pixels, as the last layout found it.
   float ScaleFactor() const { return _scaleFactor; }
+  /// The camera the canvas belongs to, set at run time by whoever binds cameras across scenes; may be none.
+  Camera* WorldCamera() const;
+  void SetWorldCamera(Camera* camera);
 
  private:
   friend class CanvasSystem;
@@ -34,6 +39,7 @@ class Canvas final : public Component {
   float _planeDistance = 1;
   float _pixelsPerUnit = 1;
   float _scaleFactor = 1;
+  Ref<Camera> _worldCamera;
 };
 
 enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };

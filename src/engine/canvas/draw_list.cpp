@@ -2,16 +2,19 @@
 
 namespace engine {
 
-void DrawListBuilder::SetState(const ImageData* texture, const std::optional<PixelRect>& clip) {
+void DrawListBuilder::SetState(const ImageData* texture, const std::optional<PixelRect>& clip,
+                               const RenderTexture* renderTexture) {
   _texture = texture;
+  _renderTexture = renderTexture;
   _clip = clip;
 }
 
 void DrawListBuilder::Polygon(const CanvasVertex* v, size_t count) {
   if (count < 3) return;
   auto& batches = _list.batches;
-  if (batches.empty() || batches.back().texture != _texture || batches.back().clip != _clip) {
-    batches.push_back({_texture, _clip, static_cast<uint32_t>(_list.indices.size()), 0});
+  if (batches.empty() || batches.back().texture != _texture || batches.back().renderTexture != _renderTexture ||
+      batches.back().clip != _clip) {
+    batches.push_back({_texture, _renderTexture, _clip, static_cast<uint32_t>(_list.indices.size()), 0});
   }
   const auto base = static_cast<uint32_t>(_list.vertices.size());
   _list.vertices.insert(_list.vertices.end(), v, v + count);

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class RenderTexture;
+
 /// One corner of a canvas triangle. For screen-space canvases positions are screen pixels; for world-space canvases
 /// they are canvas units, placed in the world by the list's `worldMatrix`.
 struct CanvasVertex {
@@ -21,7 +23,8 @@ struct CanvasVertex {
 /// A run of triangles that one draw call renders: one texture, one clip.
 struct DrawBatch {
   const ImageData* texture = nullptr;
-  std::optional<PixelRect> clip;  // scissor in the list's position space; none draws unclipped
+  const RenderTexture* renderTexture = nullptr;  // a camera's picture, drawn in place of `texture` when set
+  std::optional<PixelRect> clip;                 // scissor in the list's position space; none draws unclipped
   uint32_t firstIndex = 0;
   uint32_t indexCount = 0;
 };
@@ -55,7 +58,8 @@ class DrawListBuilder {
  public:
   explicit DrawListBuilder(CanvasDrawList& list) : _list(list) {}
 
-  void SetState(const ImageData* texture, const std::optional<PixelRect>& clip);
+  void SetState(const ImageData* texture, const std::optional<PixelRect>& clip,
+                const RenderTexture* renderTexture = nullptr);
   /// A convex polygon as a fan from its first vertex.
   void Polygon(const CanvasVertex* v, size_t count);
   /// Corners in order bottom-left, bottom-right, top-right, top-left.
@@ -64,6 +68,7 @@ class DrawListBuilder {
  private:
   CanvasDrawList& _list;
   const ImageData* _texture = nullptr;
+  const RenderTexture* _renderTexture = nullptr;
   std::optional<PixelRect> _clip;
 };
 

@@ -19,7 +19,7 @@ void DrawContext::Quad(const PixelRect& local, const AtlasRegion& region, glm::v
 }
 
 void DrawContext::Polygon(const glm::vec2* local, const glm::vec2* uv, size_t count, const ImageData* page,
-                          glm::vec4 colour) {
+                          glm::vec4 colour, const RenderTexture* renderTexture) {
   colour.w *= alpha;
   if (colour.w <= 0 || count < 3) return;
   CanvasVertex v[8];  // graphics emit triangles and quads
@@ -35,9 +35,9 @@ void DrawContext::Polygon(const glm::vec2* local, const glm::vec2* uv, size_t co
     if (!bounds.Overlaps(*clip)) return;  // culled: wholly outside the mask
     // A shape wholly inside the mask needs no scissor, and so can join the batch of unclipped neighbours.
     const bool inside = clip->Contains(bounds.min) && clip->Contains(bounds.max);
-    builder.SetState(page, inside ? std::nullopt : clip);
+    builder.SetState(page, inside ? std::nullopt : clip, renderTexture);
   } else {
-    builder.SetState(page, std::nullopt);
+    builder.SetState(page, std::nullopt, renderTexture);
   }
   builder.Polygon(v, count);
 }

@@ -24,7 +24,9 @@ struct DrawContext {
   /// A quad over `local` (in the rect's own units) textured by `uv` of `region`.
   void Quad(const PixelRect& local, const AtlasRegion& region, glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 colour);
   /// A convex polygon; `uv` are texture coordinates already within the region's page.
-  void Polygon(const glm::vec2* local, const glm::vec2* uv, size_t count, const ImageData* page, glm::vec4 colour);
+  /// With `renderTexture` set the polygon shows that camera picture instead of `page`.
+  void Polygon(const glm::vec2* local, const glm::vec2* uv, size_t count, const ImageData* page, glm::vec4 colour,
+               const RenderTexture* renderTexture = nullptr);
 };
 
 /// Maps a fraction (0..1, y up) of a region to texture coordinates (v runs down the page).

@@ -110,7 +110,13 @@ int CanvasPainter::Draw(const Program& program, const CanvasDrawList& list, cons
   GLuint bound = 0;
   for (const DrawBatch& batch : list.batches) {
     if (batch.indexCount == 0) continue;
-    const GLuint texture = TextureOf(batch.texture);
+    GLuint texture = 0;
+    if (batch.renderTexture) {
+      texture = renderTextures ? renderTextures(*batch.renderTexture) : 0;
+      if (!texture) continue;
+    } else {
+      texture = TextureOf(batch.texture);
+    }
     if (texture != bound || calls == 0) glBindTexture(GL_TEXTURE_2D, bound = texture);
     // The shader's test at each pixel centre makes a clip's edge exact; for screen lists the scissor, in whole
     // pixels around it, also spares the rasteriser what lies outside.

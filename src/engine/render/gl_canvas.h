@@ -2,6 +2,7 @@
 // Private to the renderer: draws canvas draw lists.
 #include <GLES3/gl3.h>
 
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -32,6 +33,9 @@ class CanvasPainter {
   /// Screen lists clip by scissor (`screenClip`), world lists in the shader, their clips being in canvas units.
   /// Returns the number of draw calls.
   int Draw(const Program& program, const CanvasDrawList& list, const glm::mat4& matrix, bool screenClip);
+
+  /// The drawn picture of a camera's render texture; 0 while the camera has drawn nothing, which skips the batch.
+  std::function<GLuint(const RenderTexture&)> renderTextures;
 
  private:
   struct Page {

@@ -610,6 +610,10 @@ Renderer::Renderer(Engine& engine) : _impl(std::make_unique<Impl>(engine)), _eng
   _impl->canvas = std::make_unique<gl::CanvasPainter>();
   _impl->effects = std::make_unique<gl::EffectsPainter>(engine, _impl->contentDir + "/shaders");
   AddFeature(*_impl->effects);
+  _impl->canvas->renderTextures = [](const RenderTexture& texture) -> GLuint {
+    const auto* target = static_cast<const gl::RenderTarget*>(texture.device.get());
+    return target ? target->resolved : 0;
+  };
   _engine.canvas().SetScreenSize({_impl->width, _impl->height});
   _engine.onDraw.Subscribe(this, &Renderer::OnDraw);
 }

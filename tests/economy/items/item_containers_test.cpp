@@ -55,6 +55,28 @@ TEST_F(ItemContainersTest, AmountCapCountsWhatTheContainerHolds) {
   EXPECT_FALSE(chest().GetItem("b"));
 }
 
+// Held 2 of at most 10: entries of 3, 4 and 5 share the room of 8 as 3, 4 and the 1 left.
+TEST_F(ItemContainersTest, AmountCapSharesTheRoomAmongEntriesOfOneId) {
+  Build("[" + Holding("a", 2) + "]", AmountFilter("a", 10));
+  const ItemList selected =
+      receiver().GetReceivedItems(std::vector<std::string>{"a", "b", "a", "a"}, std::vector<int32_t>{3, 9, 4, 5});
+  std::vector<int32_t> amounts;
+  for (const auto& item : selected) amounts.push_back(item->Amount());
+  EXPECT_EQ(amounts, (std::vector<int32_t>{3, 4, 1}));
+}
+
+// Removing all of an id takes the held amount with one event and leaves the emptied entry.
+TEST_F(ItemContainersTest, RemoveAllTakesTheHeldAmountAtOnce) {
+  Build("[" + Holding("a", 6) + "]", R"({"$type": "EmptyItemsFilter"})");
+  std::vector<int32_t> removed;
+  Listen(chest().OnItemRemoved(), [&](std::string, std::string, int32_t amount) { removed.push_back(amount); });
+  chest().RemoveAllItem("a");
+  chest().RemoveAllItem("a");
+  chest().RemoveAllItem("b");
+  EXPECT_EQ(chest().GetItemAmount("a"), 0);
+  EXPECT_EQ(removed, std::vector<int32_t>{6});
+}
+
 TEST_F(ItemContainersTest, UnionOfAmountCapsTakesOnlyWhatIsMissing) {
   Build("[" + Holding("a", 10) + ", " + Holding("b", 1) + "]", R"({"$type": "ComplexItemsFilter", "_itemsFilters": [)" +
                                                                    AmountFilter("a", 10) + ", " + AmountFilter("b", 4) +

@@ -232,6 +232,41 @@ TEST_F(LootTest, TradeableLootFliesARaisedPathInItsTime) {
   EXPECT_EQ(Held(receiver, "stars"), 4);
 }
 
+// A pickup that releases itself after half a second keeps flying once its receiver is set, and delivers.
+TEST_F(LootTest, AReleaseTimerStopsOnceTheReceiverIsSet) {
+  std::string timed = Pickup("Timed", R"(, {"$type": "TradebleInstanceController",
+      "_itemInstance": ".", "_transform": ".", "_flyHeight": 3})",
+                             R"({"$type": "RewardAttribute"})");
+  timed.replace(timed.find(R"("$type": "ItemInstance",)"), 25, R"("$type": "ItemInstance", "_releaseTime": 0.5,)");
+  folder.WriteContent("loot/timed", timed);
+  folder.WriteContent("configs/loot", R"({"$type": "LootFactory",
+      "_defaultItemObjectContract": {"$type": "AttributableSceneObjectInstanceInstantiateContract",
+                                     "_assetReference": "views/box"},
+      "_tradebleItemInstanceContract": {"$type": "ItemInstanceInstantiateContract", "_assetReference": "loot/timed"}})");
+  Start();
+  ItemInstance* loot = Await(factory().SpawnTradeLoot("stars", 4, glm::vec3(0), glm::quat(1, 0, 0, 0), {}));
+  ASSERT_TRUE(loot);
+  engine::SceneObject& receiver = Spawn("templates/receiver");
+  GiveReceiver(*loot, receiver);
+  Frames(60);
+  EXPECT_TRUE(loot->GetSceneObject().IsActiveSelf()) << "released in flight";
+  Frames(70);
+  EXPECT_EQ(Held(receiver, "stars"), 4);
+  EXPECT_FALSE(loot->GetSceneObject().IsActiveSelf());
+}
+
+// No reward spawns no loot; released loot keeps no reward for its next use from the pool.
+TEST_F(LootTest, LootWithoutRewardIsNotSpawnedAndReleasedLootForgetsItsReward) {
+  Start();
+  EXPECT_EQ(Await(factory().SpawnLoot(nullptr, glm::vec3(0), glm::quat(1, 0, 0, 0), {})), nullptr);
+  EXPECT_EQ(Await(factory().SpawnTradeLoot(nullptr, glm::vec3(0), glm::quat(1, 0, 0, 0), {})), nullptr);
+  ItemInstance* loot = Await(factory().SpawnLoot("stars", 3, glm::vec3(0), glm::quat(1, 0, 0, 0), {}));
+  ASSERT_TRUE(loot);
+  EXPECT_TRUE(loot->IsFilled());
+  loot->Release();
+  EXPECT_EQ((loot->GetAttribute<VariablesTag, RewardAttribute>())->Value(), nullptr);
+}
+
 TEST_F(LootTest, ADeadUnitDropsTheRewardOfItsDefinition) {
   Start();
   engine::SceneObject& grunt = Spawn("templates/grunt");

@@ -49,12 +49,18 @@ class OffersTest : public EconomyTest {
                                                  kOneGem));
     // Nothing grants a case here.
     folder.WriteContent("offers/broken", OfferJson("broken", 1, kThirtyStars, R"({"$type": "CaseReward"})"));
+    folder.WriteContent("offers/missing", OfferJson("missing", 0, kThirtyStars, "null"));
+    folder.WriteContent("offers/part",
+                        OfferJson("part", 0, kThirtyStars,
+                                  std::string(R"({"$type": "ComplexReward", "_rewards": [)") + kOneGem + ", null]}"));
     WriteConfig();
     moreInstallers = {R"({"$type": "OffersManagerInstaller", "_config": "configs/offers"})"};
   }
   void WriteConfig(const std::string& onceFile = "offers/once", const std::string& id = "configs/offers") {
-    folder.WriteContent(id, R"({"$type": "OffersConfig", "_offersDatabaseKey": "Offers", "_offers": [")" + onceFile +
-                                R"(", "offers/again", "offers/free", "offers/dear", "offers/broken"]})");
+    folder.WriteContent(
+        id,
+        R"({"$type": "OffersConfig", "_offersDatabaseKey": "Offers", "_offers": [")" + onceFile +
+            R"(", "offers/again", "offers/free", "offers/dear", "offers/broken", "offers/missing", "offers/part"]})");
   }
   OffersManager& offers() { return *container->Get<OffersManager>(); }
   bool Run(engine::Async<bool> task) {
@@ -125,10 +131,11 @@ TEST_F(OffersTest, FreeFailedAndUngrantableOffers) {
   EXPECT_FALSE(Execute("dear"));
   EXPECT_EQ(events, std::vector<std::string>{"unpaid"});
 
+  // A reward that cannot be granted is refused before anything is paid, every time it is tried.
   events.clear();
-  EXPECT_FALSE(Execute("broken"));
-  EXPECT_EQ(events, (std::vector<std::string>{"paid", "refused"}));
-  EXPECT_EQ(Stars(), 70);  // no refund
+  for (const char* id : {"broken", "broken", "missing", "part"}) EXPECT_FALSE(Execute(id)) << id;
+  EXPECT_EQ(events, (std::vector<std::string>{"refused", "refused", "refused", "refused"}));
+  EXPECT_EQ(Stars(), 100);
   EXPECT_FALSE(offers().CheckExecution("broken"));
 }
 

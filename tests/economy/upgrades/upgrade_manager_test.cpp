@@ -25,10 +25,12 @@ class UpgradesTest : public EconomyTest {
     folder.WriteContent("upgrades/armor_3", Level("armor_3", Price("stars", 40) + Price("gems", 1)));
     folder.WriteContent("upgrades/s1", Level("s1", ""));
     folder.WriteContent("upgrades/s2", Level("s2", ""));
+    folder.WriteContent("upgrades/d1", Level("d1", ""));
+    folder.WriteContent("upgrades/d2", Level("d2", Price("stars", 60) + Price("stars", 60)));
     folder.WriteContent("configs/upgrades", R"({"$type": "UpgradeConfig", "_upgradeDatabaseKey": "Upgrades",
-      "_startingUpgrades": {"armor": "armor_1"},
       "_upgradeDatas": {"armor": ["upgrades/armor_1", "upgrades/armor_2", "upgrades/armor_3"],
-                        "speed": ["upgrades/s1", "upgrades/s2"]}})");
+                        "speed": ["upgrades/s1", "upgrades/s2"], "double": ["upgrades/d1", "upgrades/d2"]},
+      "_startingUpgrades": {"armor": "armor_1", "double": "d1"}})");
     moreInstallers = {R"({"$type": "UpgradeManagerInstaller", "_upgradeConfig": "configs/upgrades"})"};
   }
   UpgradeManager& upgrades() { return *container->Get<UpgradeManager>(); }
@@ -64,6 +66,19 @@ TEST_F(UpgradesTest, UpgradingPaysEveryPriceAndReachesTheNextLevel) {
   auto saved = engine::Json::parse(File("Upgrades.database").value_or("null"));
   EXPECT_TRUE(saved.contains("$type"));
   EXPECT_EQ(saved["armor"], "armor_3");
+}
+
+// Two prices of 60 stars each need 120 held: with 100 nothing is paid, with 120 both are.
+TEST_F(UpgradesTest, PricesOfOneItemAreTestedAsTheirSum) {
+  Start();
+  EXPECT_EQ(inventories().GetItemAmount("stars"), 100);
+  EXPECT_FALSE(upgrades().TryUpgrade("double"));
+  EXPECT_EQ(inventories().GetItemAmount("stars"), 100);
+  EXPECT_EQ(Id(upgrades().GetUpgradeData("double")), "d1");
+  inventories().AddItem("stars", 20);
+  EXPECT_TRUE(upgrades().TryUpgrade("double"));
+  EXPECT_EQ(inventories().GetItemAmount("stars"), 0);
+  EXPECT_EQ(Id(upgrades().GetUpgradeData("double")), "d2");
 }
 
 TEST_F(UpgradesTest, TracksWithoutAReachedLevelOrWithoutPrices) {

@@ -6,6 +6,7 @@
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/picture.h"
+#include "engine/canvas/raw_image.h"
 #include "engine/device/graphics_context.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -278,3 +279,41 @@ TEST_F(CanvasDraw, APictureMadeAtRunTimeShowsAndItsSuccessorShowsItsOwnPixels) {
 }
 
 }  // namespace
+
+/// A second camera draws a red box over green into a texture, the box in the upper half of its view; a raw image over
+/// the left half of the screen shows that picture upright, and the rest is the screen camera's blue.
+TEST_F(CanvasDraw, ARawImageShowsACamerasPictureUpright) {
+  auto context = TryContext();
+  if (!context) GTEST_SKIP() << "no GL context can be made here";
+  PlainCamera();
+  auto material = std::make_unique<Material>();
+  material->_color = {1, 0, 0, 1};
+  material->_properties.SetColor("emission", {1, 0, 0, 1});
+  SceneObject& box = world().CreateObject("Box");
+  box.SetLayer(3);
+  box.GetTransform().SetLocalPosition({100, 0.5f, 0});
+  box.GetTransform().SetLocalScale({4, 1, 1});
+  box.AddComponent<MeshFilter>();
+  box.AddComponent<MeshRenderer>().SetMaterial(material.get());
+  RenderTexture texture(16, 16, 1);
+  SceneObject& eye = world().CreateObject("Preview Camera");
+  eye.GetTransform().SetLocalPosition({100, 0, -5});
+  Camera& preview = eye.AddComponent<Camera>();
+  preview._projection = Projection::Orthographic;
+  preview._orthographicSize = 1;
+  preview._clear = ClearMode::Color;
+  preview._backgroundColor = {0, 1, 0, 1};
+  preview._cullingMask = 1u << 3;
+  preview.SetTarget(&texture);
+  auto& root = PixelCanvas();
+  Element(root, "Preview", {0, 0}, {0.5f, 1}, {0, 0}, {0, 0}).AddComponent<RawImage>().SetTexture(&texture);
+  Renderer renderer(engine);
+  renderer.SetScreenSize(32, 32);
+  const auto pixels = Draw(renderer);
+  const Rgb top = At(pixels, 32, 8, 8), bottom = At(pixels, 32, 8, 24), right = At(pixels, 32, 24, 16);
+  EXPECT_GT(top.r, 200) << "the box, in the top half of the picture";
+  EXPECT_LT(top.g, 60);
+  EXPECT_GT(bottom.g, 200) << "the preview's background";
+  EXPECT_EQ(right.b, 255) << "the screen camera beside the image";
+  EXPECT_EQ(right.g, 0);
+}
