@@ -58,7 +58,8 @@ void ExplosionDamageProvider::DamageArea(glm::vec3 centre) {
   for (int i = 0; i < count; ++i) {
     engine::SceneObject& object = buffer[i]->GetSceneObject();
     auto* part = object.GetComponent<CollisionDetector>();
-    IDamageReceiver* receiver = part ? part->DamageReceiver() : object.GetComponent<IDamageReceiver>();
+    // A unit's colliders sit on its body's children, below the receiver.
+    IDamageReceiver* receiver = part ? part->DamageReceiver() : object.GetComponentInParent<IDamageReceiver>();
     if (part) parts.push_back(part);
     if (!receiver || IsDead(*receiver)) continue;
     if (std::any_of(victims.begin(), victims.end(), [&](const Victim& v) { return v.receiver == receiver; })) continue;
