@@ -239,8 +239,8 @@ engine::Async<> DiscoverySpaceBehaviour::SpawnTradeLoot(engine::Ref<DiscoverySpa
 DESCRIBE(game::DiscoverySpace, game::InterplayObject, EDITOR_FIELD(_collectionPoint), EDITOR_FIELD(_baseDataContainer),
          EDITOR_FIELD(_itemsContainer), EDITOR_FIELD(_itemsReceiver), EDITOR_FIELD(_itemsPrice),
          EDITOR_FIELD(_availableCondition), EDITOR_FIELD(_activateCondition), EDITOR_FIELD(_defaultBehaviour),
-         EDITOR_FIELD(_availableBehaviour), EDITOR_FIELD(_activateBehaviour), INJECT(Construct),
-         NAMESPACE("Progression.Interplay"));
+         EDITOR_FIELD(_availableBehaviour), EDITOR_FIELD(_activateBehaviour), GETTER("IsAvailable", IsAvailable),
+         GETTER("IsActive", IsActive), INJECT(Construct), NAMESPACE("Progression.Interplay"));
 DESCRIBE(game::DiscoverySpaceBehaviour, game::InterplayBehaviour, EDITOR_FIELD(_initPoint),
          EDITOR_FIELD(_itemsProvider), EDITOR_FIELD(_moveCount), EDITOR_FIELD(_moveDelay), INJECT(Construct),
          NAMESPACE("Progression.Interplay"));

@@ -69,7 +69,8 @@ TEST_F(MarkersTest, AnOffScreenTargetGetsAClampedMarkerThatGoesWhenItComesIntoVi
   target.GetTransform().SetPosition({0, 0, 10});
   Frames(1);
   EXPECT_EQ(controller->MarkerOf("far"), nullptr);
-  EXPECT_EQ(controller->MarkersCount(), 1u);  // pooled, not destroyed
+  EXPECT_EQ(controller->MarkersCount(), 1u);                      // pooled, not destroyed
+  EXPECT_EQ(controller->GetSceneObject().Children().size(), 1u);  // the copy is the marker alone
   EXPECT_FALSE(marker->GetSceneObject().IsActiveSelf());
 }
 
