@@ -46,7 +46,10 @@ void LookUpOnce(std::shared_ptr<T>& cached, IAttributable& pickup, const std::sh
 
 void ItemInstance::Release() {
   if (_itemObjectInstance) {
-    if (SceneObjectInstance* view = _itemObjectInstance->Value().Get()) {
+    SceneObjectInstance* view = _itemObjectInstance->Value().Get();
+    // A view that goes with its pickup, as when the world is torn down, stays with it: moved out to a root it would
+    // be switched on again after the teardown switched everything off, and freed while still running.
+    if (view && !view->GetSceneObject().IsPendingDestroy()) {
       view->GetTransform().SetParent(nullptr);
       view->Release();
     }

@@ -1,5 +1,7 @@
 #include "engine/render/camera.h"
 
+#include <cmath>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/engine.h"
@@ -40,6 +42,14 @@ Ray Camera::ScreenPointToRay(glm::vec2 pixel, glm::vec2 screenSize) const {
   };
   const glm::vec3 nearPoint = unproject(-1), farPoint = unproject(1);
   return {nearPoint, glm::normalize(farPoint - nearPoint)};
+}
+
+glm::vec3 Camera::WorldToViewportPoint(glm::vec3 world, float aspect) const {
+  const glm::vec4 view = ViewMatrix() * glm::vec4(world, 1);
+  const glm::vec4 clip = ProjectionMatrix(aspect) * view;
+  // A point in the camera's plane has no projection; it is taken as the view's centre.
+  const float w = std::abs(clip.w) > 1e-6f ? clip.w : 1e-6f;
+  return {(clip.x / w + 1) * 0.5f, (clip.y / w + 1) * 0.5f, view.z};
 }
 
 Camera* Camera::Main() {

@@ -44,6 +44,9 @@ class Camera final : public Component {
   glm::mat4 ProjectionMatrix(float aspect) const;
   /// The ray from the near plane through a screen pixel (y up) of a screen `screenSize` pixels large.
   Ray ScreenPointToRay(glm::vec2 pixel, glm::vec2 screenSize) const;
+  /// A world point as the camera sees it: x and y from 0 to 1 across the view (y up), z its distance in front of the
+  /// camera along the view in metres, negative behind it.
+  glm::vec3 WorldToViewportPoint(glm::vec3 world, float aspect) const;
   /// The camera that draws the scene to the screen: of the enabled screen cameras the one drawn first (the lowest
   /// depth, then the first found), or none.
   static Camera* Main();

@@ -12,7 +12,8 @@ namespace game {
 
 void ColliderDamageProvider::TriggerEnter(engine::Collider& other) {
   if (!LayerMaskExtension::Contains(_damagablesMask, other.GetSceneObject().Layer())) return;
-  if (auto* receiver = other.GetSceneObject().GetComponent<IDamageReceiver>()) ProvideDamage(*receiver);
+  // A unit's colliders sit on its body's children, below the receiver.
+  if (auto* receiver = other.GetSceneObject().GetComponentInParent<IDamageReceiver>()) ProvideDamage(*receiver);
 }
 
 void AutoDamageProvider::Enable() {

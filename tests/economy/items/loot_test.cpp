@@ -202,6 +202,19 @@ TEST_F(LootTest, InstantLootIsClaimedWhenItsReceiverIsSetAndOtherRewardsGoToTheO
   EXPECT_EQ(tokens().GetTokenAmount("key"), 1);
 }
 
+TEST_F(LootTest, LootStillFlyingWhenTheWorldIsTornDownGoesWithItsView) {
+  Start();
+  engine::SceneObject& receiver = Spawn("templates/receiver");
+  ItemInstance* loot = Await(factory().SpawnTradeLoot("stars", 4, glm::vec3(0), glm::quat(1, 0, 0, 0), {}));
+  ASSERT_TRUE(loot);
+  GiveReceiver(*loot, receiver);
+  Frames(10);
+  ASSERT_TRUE(loot->GetSceneObject().IsActiveSelf());  // half way
+  // Everything goes: the view must not come back to life as a root while the world switches all off and frees it.
+  world().Clear();
+  EXPECT_EQ(world().LiveObjectCount(), 0u);
+}
+
 TEST_F(LootTest, TradeableLootFliesARaisedPathInItsTime) {
   Start();
   ItemInstance* loot = Await(factory().SpawnTradeLoot("stars", 4, glm::vec3(0), glm::quat(1, 0, 0, 0), {}));

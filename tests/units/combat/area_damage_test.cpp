@@ -55,5 +55,33 @@ TEST_F(AreaDamageTest, AutoProviderWaitsItsDelayAfreshOnEachEnable) {
   EXPECT_EQ(victim.Health()->Value(), 70);
 }
 
+TEST_F(AreaDamageTest, ExplosionHitsEveryoneInItsRadiusOnceWhereItStands) {
+  Fighter near = MakeFighter({1, 0, 0});
+  Fighter edge = MakeFighter({0, 0, 2.3f});  // its collider of radius 0.5 reaches into the blast
+  Fighter far = MakeFighter({3, 0, 0});
+  Fighter dead = MakeFighter({0, 0, -1});
+  dead.unit->AddAttribute<EffectsTag, DeathAttribute>();
+  engine::SceneObject& blast = Instantiate("templates/blast");
+  Frames(2);
+  blast.SetActive(true);  // no mover: it never takes a step
+  Frames(1);
+  EXPECT_EQ(near.Health()->Value(), 70);
+  EXPECT_EQ(edge.Health()->Value(), 70);
+  EXPECT_EQ(far.Health()->Value(), 100);
+  EXPECT_FALSE(dead.LastAttack());
+  Frames(30);  // one blast, one hit
+  EXPECT_EQ(near.Health()->Value(), 70);
+
+  // Put out before the end of its frame, it hits nobody; lit again, it goes off afresh.
+  blast.SetActive(false);
+  blast.SetActive(true);
+  blast.SetActive(false);
+  Frames(2);
+  EXPECT_EQ(near.Health()->Value(), 70);
+  blast.SetActive(true);
+  Frames(1);
+  EXPECT_EQ(near.Health()->Value(), 40);
+}
+
 }  // namespace
 }  // namespace game::testing
