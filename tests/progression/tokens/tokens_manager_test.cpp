@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "economy/economy_fixture.h"
 
 namespace game::testing {
@@ -34,6 +37,20 @@ TEST_F(TokensTest, DefaultsAreSavedAsAPlainObjectAndLoadedNextTime) {
   installers.clear();
   Start();
   EXPECT_EQ(tokens().GetTokenAmount("key"), 3);
+}
+
+TEST_F(TokensTest, AnEmptyOrNullFileGivesTheDefaultCounts) {
+  for (const char* text : {"", "null"}) {
+    SCOPED_TRACE(text);
+    std::filesystem::create_directories(dataDir);
+    std::ofstream(dataDir / "Tokens.database") << text;
+    Start();
+    EXPECT_EQ(tokens().GetTokenAmount("key"), 1);
+    Settle();
+    EXPECT_EQ(File("Tokens.database"), R"({"key":1})");
+    container.reset();
+    installers.clear();
+  }
 }
 
 TEST_F(TokensTest, OnlyConfiguredTokensChangeAndEmptiedCountsGo) {
