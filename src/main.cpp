@@ -8,7 +8,7 @@
 #include "engine/device/game_loop.h"
 #include "engine/device/window.h"
 #include "engine/render/renderer.h"
-#include "framework/composition/launch.h"
+#include "devtools/launch/launch_game.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"Duel: two fighters, one thumb."};
@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
     engine::Engine engine(game::MakeEngineOptions(launch, argv[0]));
     engine::Window window("Duel");
     engine::Renderer renderer(engine);
-    game::StartGame(engine, launch);
+    game::LaunchGame(engine, launch);
     engine::RunGameLoop(engine, window, renderer);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "duel: %s\n", e.what());

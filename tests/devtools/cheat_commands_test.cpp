@@ -4,11 +4,11 @@
 
 #include <memory>
 
+#include "devtools/launch/launch_game.h"
 #include "economy/equipment/equipment_attributes.h"
 #include "economy/equipment/equipments_manager.h"
 #include "economy/inventories/inventories_manager.h"
 #include "engine/scene/world.h"
-#include "framework/composition/launch.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -41,7 +41,7 @@ class CheatLaunchTest : public game::testing::EngineTest {
   CheatLaunchTest() : EngineTest(GameContent()) {}
 
   void Launch(std::vector<std::string> cheats) {
-    game::StartGame(engine, {.dataDir = dataDir.string(), .scene = "", .seed = 1, .cheats = std::move(cheats)});
+    game::LaunchGame(engine, {.dataDir = dataDir.string(), .scene = "", .seed = 1, .cheats = std::move(cheats)});
     engine.catalogue().SetGeneratedDir(DUEL_BUILD_DIR);
     for (int i = 0; i < 600 && !(world().injector && world().injector->Get<game::InventoriesManager>()); ++i) Frames();
     Step(30);

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "devtools/launch/launch_game.h"
 #include "engine/scene/world.h"
-#include "framework/composition/launch.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -21,7 +21,7 @@ class SampleScenesTest : public game::testing::EngineTest, public ::testing::Wit
 
 TEST_P(SampleScenesTest, ResetsLeaveNothingBehindAndLogNoError) {
   game::testing::ErrorLog errors;
-  game::StartGame(engine, {.dataDir = dataDir.string(), .scene = GetParam(), .seed = 1, .cheats = {}});
+  game::LaunchGame(engine, {.dataDir = dataDir.string(), .scene = GetParam(), .seed = 1, .cheats = {}});
   engine.catalogue().SetGeneratedDir(DUEL_BUILD_DIR);
   const std::string scene = std::string("scenes/") + GetParam();
   for (int i = 0; i < 600 && !world().FindSceneByAsset(scene); ++i) Frames();

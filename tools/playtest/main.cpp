@@ -13,7 +13,7 @@
 #include "devtools/cheats/cheat_option.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "framework/composition/launch.h"
+#include "devtools/launch/launch_game.h"
 #include "script.h"
 
 int main(int argc, char** argv) {
@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
       }
       playtest::Drawing drawing(engine, width, height);
       if (draw) drawing.Renderer().SetDrawEachFrame(true);
-      game::StartGame(engine, launch);
+      game::LaunchGame(engine, launch);
       playtest::Runner runner(engine, drawing);
       result = runner.Run(run);
       engine.NotifyQuit();

@@ -6,13 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "devtools/cheats/cheat_commands.h"
 #include "engine/content/catalogue.h"
 #include "engine/core/log.h"
-#include "framework/loading/loading_data.h"
-#include "progression/levels/level_data.h"
-#include "progression/levels/levels_manager.h"
-#include "progression/levels/weapons_manager.h"
 
 namespace game {
 namespace fs = std::filesystem;
@@ -45,47 +40,22 @@ engine::EngineOptions MakeEngineOptions(const LaunchOptions& launch, const char*
   return o;
 }
 
-namespace {
-/// The level scene alone has no floor, sun or sky: those come with the arena of the current level's group.
-void PrepareCurrentLevel(engine::Resolver& resolver) {
-  // The pistol, unless a developer command has chosen another weapon.
-  WeaponsManager* weapons = resolver.Get<WeaponsManager>();
-  if (weapons && !weapons->SelectedWeaponData()) weapons->SelectWeapon(WeaponId::Pistol);
-  LevelsManager* levels = resolver.Get<LevelsManager>();
-  LevelData* level = levels ? levels->GetCurrentLevelData() : nullptr;
-  LoadingData* group = level ? level->LoadingData() : nullptr;
-  if (!group) {
-    engine::Log::Error("The current level has no scene group; the level scene loads alone");
-    return;
-  }
-  engine::Engine::Current().Local<LaunchRequest>().group = group;
-}
-}  // namespace
-
-void StartGame(engine::Engine& engine, const LaunchOptions& launch) {
+void StartGame(engine::Engine& engine, const std::string& scene, LaunchRequest request) {
   // The build writes generated content (the synthesised sounds) beside the content folder's link.
   engine.catalogue().SetGeneratedDir(fs::path(engine.Options().contentDir).parent_path().string());
-  const std::string id = "scenes/" + (launch.scene.empty() ? std::string("first") : launch.scene);
-  if (!engine.catalogue().Exists(id)) throw std::runtime_error(fmt::format("no scene named \"{}\"", launch.scene));
-  LaunchRequest& request = engine.Local<LaunchRequest>();
-  request = {};
-  if (!launch.cheats.empty())
-    request.cheats = [cheats = launch.cheats](engine::Resolver& resolver) { CheatCommands::Run(resolver, cheats); };
+  const std::string id = "scenes/" + (scene.empty() ? std::string("first") : scene);
+  if (!engine.catalogue().Exists(id)) throw std::runtime_error(fmt::format("no scene named \"{}\"", scene));
   // The bootstrap scenes build the scope themselves; any other scene needs the scope first.
-  if (launch.scene.empty() || launch.scene == "first" || launch.scene == "bootstrap") {
-    engine.catalogue().LoadScene(id, false);
-    return;
-  }
-  request.scene = id;
-  if (launch.scene == "level") {
-    request.prepare = &PrepareCurrentLevel;
+  const bool boots = scene.empty() || scene == "first" || scene == "bootstrap";
+  if (boots) {
+    request.scene.clear();
+    request.prepare = {};
+    request.group = {};
   } else {
-    request.prepare = [](engine::Resolver& resolver) {
-      WeaponsManager* weapons = resolver.Get<WeaponsManager>();
-      if (weapons && !weapons->SelectedWeaponData()) weapons->SelectWeapon(WeaponId::Pistol);
-    };
+    request.scene = id;
   }
-  engine.catalogue().LoadScene("scenes/first", false);
+  engine.Local<LaunchRequest>() = std::move(request);
+  engine.catalogue().LoadScene(boots ? id : "scenes/first", false);
 }
 
 }  // namespace game

@@ -25,10 +25,6 @@ std::string DefaultDataDir();
 std::string FindContentDir(const char* argv0);
 /// The engine options for a launch; creates the data folder.
 engine::EngineOptions MakeEngineOptions(const LaunchOptions& launch, const char* argv0);
-/// Loads the first scene, which boots the game scope. A scene asked for on the command line is loaded in its place
-/// once the scope is built, with the pistol as the match weapon when none is chosen. "level" goes to the current
-/// level with the pistol: its whole scene group, the match and its arena. Throws when the scene does not exist.
-void StartGame(engine::Engine& engine, const LaunchOptions& launch);
 
 /// A scene to go to as soon as the game scope is built; the scope takes it once.
 struct LaunchRequest {
@@ -40,5 +36,10 @@ struct LaunchRequest {
   /// Run once with the built scope's resolver, whatever scene follows.
   std::function<void(engine::Resolver&)> cheats;
 };
+
+/// Loads the first scene, which boots the game scope. Any other scene is loaded in its place once the scope is built,
+/// after `request.prepare` has run with the scope's resolver; the bootstrap scenes keep only `request.cheats`.
+/// Throws when the scene does not exist.
+void StartGame(engine::Engine& engine, const std::string& scene, LaunchRequest request);
 
 }  // namespace game

@@ -2,8 +2,8 @@
 
 #include <fstream>
 
+#include "devtools/launch/launch_game.h"
 #include "engine/scene/world.h"
-#include "framework/composition/launch.h"
 #include "match/weapons/weapon_data.h"
 #include "progression/levels/weapons_manager.h"
 #include "support/engine_test.h"
@@ -18,7 +18,7 @@ class LaunchLevelTest : public game::testing::EngineTest, public ::testing::With
   void Launch(int level) {
     std::ofstream(dataDir / "Levels.database")
         << "{ \"$type\": \"Dictionary<String, Int32>, Game\", \"main\": " << level << " }";
-    game::StartGame(engine, {.dataDir = dataDir.string(), .scene = "level", .seed = 1, .cheats = {}});
+    game::LaunchGame(engine, {.dataDir = dataDir.string(), .scene = "level", .seed = 1, .cheats = {}});
     // The sounds are generated into the build folder, not beside the content.
     engine.catalogue().SetGeneratedDir(DUEL_BUILD_DIR);
     for (int i = 0; i < 600 && !world().FindSceneByAsset("scenes/level"); ++i) Frames();
