@@ -19,12 +19,6 @@ struct engine::Codec<game::ItemObjectContracts> : game::DictionaryConverter<game
 
 namespace game {
 
-const ItemObjectContracts::ValueType* ItemObjectContracts::Find(const ItemKey& key) const {
-  for (const auto& [k, v] : entries)
-    if (k == key) return &v;
-  return nullptr;
-}
-
 void LootFactory::Construct(ItemsManager& itemsManager, AssetsManager& assetsManager) {
   _itemsManager = &itemsManager;
   _assetsManager = &assetsManager;

@@ -13,6 +13,7 @@
 #include "framework/assets/contracts.h"
 #include "framework/attributes/attribute_handler.h"
 #include "framework/factories/factory.h"
+#include "framework/utilities/ordered_map.h"
 
 namespace game {
 
@@ -24,18 +25,8 @@ class UnitsManager;
 class UnitAttribute;
 
 /// The view template of each item that has a look of its own, in content order.
-struct ItemObjectContracts {
-  using KeyType = ItemKey;
-  using ValueType = std::shared_ptr<CatalogInstantiateContract<AttributableSceneObjectInstance>>;
-
-  bool ContainsKey(const ItemKey& key) const { return Find(key) != nullptr; }
-  void Emplace(ItemKey key, ValueType value) { entries.emplace_back(std::move(key), std::move(value)); }
-  const ValueType* Find(const ItemKey& key) const;
-  auto begin() const { return entries.begin(); }
-  auto end() const { return entries.end(); }
-
-  std::vector<std::pair<ItemKey, ValueType>> entries;
-};
+struct ItemObjectContracts
+    : OrderedMap<ItemKey, std::shared_ptr<CatalogInstantiateContract<AttributableSceneObjectInstance>>> {};
 
 /// Builds loot lying in the level: collectable and tradeable pickups carrying a reward, and decorative ones showing
 /// an item. Each is a pooled pickup with the item's view mounted on its spawn point.

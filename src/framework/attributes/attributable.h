@@ -36,17 +36,19 @@ inline bool SameRuntimeClass(const engine::Described& a, const engine::Described
 /// a null tag means GetTag<T1>(). An attribute is a T2 when its class is T2 or derives from it; it is exactly of a
 /// class when its class is that class itself. Through AddAttribute a tag's list never holds two attributes of one
 /// class; lists read from content or save files are taken as they are. A tag stays in the map once it is there.
+/// Every attributable keeps the same state, so it lives here: the map (the field `_attributes` of content and
+/// saves), the cache of tag keys and the two events.
 class IAttributable : public IData {
  public:
   /// Carries the tag used and the attribute concerned.
   using AttributeEvent = engine::Event<std::shared_ptr<ITag>, std::shared_ptr<IAttribute>>;
 
   /// The map itself, not a copy.
-  virtual AttributeMap& Attributes() = 0;
+  AttributeMap& Attributes() { return _attributes; }
   /// Raised after an attribute is appended to a list.
-  virtual AttributeEvent& OnAttributeAdded() = 0;
+  AttributeEvent& OnAttributeAdded() { return _added; }
   /// Raised after an attribute is taken out of a list.
-  virtual AttributeEvent& OnAttributeRemoved() = 0;
+  AttributeEvent& OnAttributeRemoved() { return _removed; }
 
   /// With a null attribute, the first T2 under the tag; with one given, the first exactly of its class.
   template <typename T1, typename T2>
@@ -172,7 +174,9 @@ class IAttributable : public IData {
 
  protected:
   using TagCache = std::unordered_map<std::type_index, std::shared_ptr<ITag>>;
-  virtual TagCache& Tags() = 0;
+  TagCache& Tags() { return _tags; }
+
+  AttributeMap _attributes;
 
   /// The cached key of class exactly T, else a map key of that class (then cached), else a new T that is neither
   /// cached nor stored.
@@ -192,6 +196,11 @@ class IAttributable : public IData {
   bool ContainTag(const std::shared_ptr<T>& tag) {
     return tag && Attributes().Contains(*tag);
   }
+
+ private:
+  TagCache _tags;
+  AttributeEvent _added;
+  AttributeEvent _removed;
 };
 
 }  // namespace game

@@ -9,20 +9,6 @@ namespace game {
 /// its subclass.
 class AttributableSceneObjectInstance : public SceneObjectInstance, public IAttributable {
   DESCRIBED(AttributableSceneObjectInstance);
-
- public:
-  AttributeMap& Attributes() override { return _attributes; }
-  AttributeEvent& OnAttributeAdded() override { return _added; }
-  AttributeEvent& OnAttributeRemoved() override { return _removed; }
-
- protected:
-  TagCache& Tags() override { return _tags; }
-
- private:
-  AttributeMap _attributes;
-  TagCache _tags;
-  AttributeEvent _added;
-  AttributeEvent _removed;
 };
 
 }  // namespace game

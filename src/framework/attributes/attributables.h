@@ -20,20 +20,8 @@ namespace game {
 class Attributable : public IAttributable {
   DESCRIBED(Attributable);
 
- public:
-  AttributeMap& Attributes() final { return _attributes; }
-  AttributeEvent& OnAttributeAdded() final { return _added; }
-  AttributeEvent& OnAttributeRemoved() final { return _removed; }
-
  protected:
   Attributable() = default;
-  TagCache& Tags() final { return _tags; }
-
- private:
-  AttributeMap _attributes;
-  TagCache _tags;
-  AttributeEvent _added;
-  AttributeEvent _removed;
 };
 
 /// A concrete attributable without members of its own.
@@ -53,40 +41,16 @@ class AttributableData : public Attributable {
 class AttributableBehaviour : public engine::Component, public IAttributable {
   DESCRIBED(AttributableBehaviour);
 
- public:
-  AttributeMap& Attributes() override { return _attributes; }
-  AttributeEvent& OnAttributeAdded() override { return _added; }
-  AttributeEvent& OnAttributeRemoved() override { return _removed; }
-
  protected:
   AttributableBehaviour() = default;
-  TagCache& Tags() override { return _tags; }
-
- private:
-  AttributeMap _attributes;
-  TagCache _tags;
-  AttributeEvent _added;
-  AttributeEvent _removed;
 };
 
 /// An attributable configuration asset; its map comes from content.
 class AttributableAsset : public ScriptableNodeObject, public IAttributable {
   DESCRIBED(AttributableAsset);
 
- public:
-  AttributeMap& Attributes() final { return _attributes; }
-  AttributeEvent& OnAttributeAdded() final { return _added; }
-  AttributeEvent& OnAttributeRemoved() final { return _removed; }
-
  protected:
   AttributableAsset() = default;
-  TagCache& Tags() final { return _tags; }
-
- private:
-  AttributeMap _attributes;
-  TagCache _tags;
-  AttributeEvent _added;
-  AttributeEvent _removed;
 };
 
 /// An abstract attributable configuration record: item, case, quest, league, upgrade and audio definitions.

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -10,20 +11,25 @@
 namespace game {
 
 /// A map that keeps its entries in insertion order, as the game's save files and content list them. Lookup is a
-/// linear walk: the maps it serves (inventories, item containers, per-level tables) hold a few dozen entries.
-template <typename K, typename V>
+/// linear walk: the maps it serves (inventories, item containers, per-level tables, attribute tags) hold a few dozen
+/// entries. `Match(storedKey, query)` says whether a stored key answers a lookup; a query may be of another type.
+template <typename K, typename V, typename Match = std::equal_to<>>
 class OrderedMap {
  public:
   using KeyType = K;
   using ValueType = V;
   using Entry = std::pair<K, V>;
 
-  V* Find(const K& key) {
+  template <typename Q = K>
+  V* Find(const Q& key) {
     for (auto& [k, v] : _entries)
-      if (k == key) return &v;
+      if (Match{}(k, key)) return &v;
     return nullptr;
   }
-  const V* Find(const K& key) const { return const_cast<OrderedMap*>(this)->Find(key); }
+  template <typename Q = K>
+  const V* Find(const Q& key) const {
+    return const_cast<OrderedMap*>(this)->Find(key);
+  }
   bool ContainsKey(const K& key) const { return Find(key) != nullptr; }
   /// Appends an entry; the caller makes sure the key is not there yet.
   V& Emplace(K key, V value = {}) {

@@ -21,12 +21,6 @@ std::string ItemIdOf(ItemData* itemData) {
 
 }  // namespace
 
-const DeviceContracts::ValueType* DeviceContracts::Find(const ItemKey& key) const {
-  for (const auto& [k, v] : entries)
-    if (k == key) return &v;
-  return nullptr;
-}
-
 void DevicesFactory::Construct(AssetsManager& assetsManager, ItemsManager& itemsManager) {
   _assetsManager = &assetsManager;
   _itemsManager = &itemsManager;

@@ -8,6 +8,7 @@
 #include "engine/core/async.h"
 #include "framework/assets/contracts.h"
 #include "framework/factories/factory.h"
+#include "framework/utilities/ordered_map.h"
 #include "match/devices/device.h"
 
 namespace game {
@@ -17,18 +18,7 @@ class ItemData;
 class ItemsManager;
 
 /// The device template of each item, in content order.
-struct DeviceContracts {
-  using KeyType = ItemKey;
-  using ValueType = std::shared_ptr<CatalogInstantiateContract<Device>>;
-
-  bool ContainsKey(const ItemKey& key) const { return Find(key) != nullptr; }
-  void Emplace(ItemKey key, ValueType value) { entries.emplace_back(std::move(key), std::move(value)); }
-  const ValueType* Find(const ItemKey& key) const;
-  auto begin() const { return entries.begin(); }
-  auto end() const { return entries.end(); }
-
-  std::vector<std::pair<ItemKey, ValueType>> entries;
-};
+struct DeviceContracts : OrderedMap<ItemKey, std::shared_ptr<CatalogInstantiateContract<Device>>> {};
 
 /// Turns an item into the device a unit holds: mounts the item's device template on a parent, copies the item's
 /// numbers onto it and names the item on it. The device is handed out at the start of the frame after it was
