@@ -2,11 +2,15 @@
 
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/scene_object.h"
 #include "framework/data/data_manager.h"
 #include "presentation/lighting/fog_color_provider.h"
 #include "presentation/lighting/lighting_controller.h"
+#include "presentation/lighting/outline_setup.h"
 #include "presentation/lighting/random_particle_emitter.h"
 #include "support/configure.h"
 #include "support/engine_test.h"
@@ -92,6 +96,38 @@ TEST_F(SceneryComponentsTest, TheMainCameraTakesTheFogColourNowAndWhenAnotherIsP
   auto& third = world().CreateObject("Third").AddComponent<engine::Camera>();
   data.SetData<engine::Camera>(FogColorProvider::Key, &third);
   EXPECT_NE(third._backgroundColor, glm::vec4(0.1f, 0.2f, 0.3f, 1));
+}
+
+TEST_F(SceneryComponentsTest, EachMeshBelowTheSetupGetsAShellOfItsShapeInTheOutlineMaterial) {
+  engine::Material outline;
+  engine::SceneObject& rover = world().CreateObject("Rover");
+  rover.SetActive(false);
+  rover.SetLayer(9);
+  auto& body = rover.AddComponent<engine::MeshFilter>();
+  body.SetShape(engine::PrimitiveShape::RoundedBox, {1, 2, 3}, 0.2f);
+  rover.AddComponent<engine::MeshRenderer>();
+  engine::SceneObject& lamp = world().CreateObject("Lamp", &rover);
+  lamp.AddComponent<engine::MeshFilter>().SetShape(engine::PrimitiveShape::Sphere, {0.3f, 0.3f, 0.3f});
+  lamp.AddComponent<engine::MeshRenderer>();
+  auto& setup = rover.AddComponent<OutlineSetup>();
+  Configure(setup, R"({ "_outlineMaterial": "Outline" })", {{"Outline", &outline}});
+  rover.SetActive(true);
+  Frames(1);
+  for (engine::SceneObject* outlined : {&rover, &lamp}) {
+    SCOPED_TRACE(outlined->Name());
+    engine::SceneObject* shell = outlined->GetTransform().Find("Outline")
+                                     ? &outlined->GetTransform().Find("Outline")->GetSceneObject()
+                                     : nullptr;
+    ASSERT_NE(shell, nullptr);
+    EXPECT_EQ(shell->GetComponent<engine::MeshFilter>()->MeshKey(),
+              outlined->GetComponent<engine::MeshFilter>()->MeshKey());
+    auto* look = shell->GetComponent<engine::MeshRenderer>();
+    EXPECT_EQ(look->GetMaterial(), &outline);
+    EXPECT_FALSE(look->CastsShadows());
+    EXPECT_EQ(shell->Layer(), outlined->Layer());
+  }
+  // The shells themselves get none.
+  EXPECT_EQ(rover.GetTransform().Find("Outline/Outline"), nullptr);
 }
 
 }  // namespace
