@@ -109,9 +109,12 @@ engine::Async<> DropWeaponHandler::SpawnLoot() {
   ItemInstance* loot =
       co_await _lootFactory->SpawnDecorativeLoot(definition, _spawnPoint->Position(), _spawnPoint->Rotation(), {});
   if (!loot) co_return;
-  // The copy takes the held weapon's place.
+  // The copy takes the held weapon's place: the body holds none any more, so nothing uses the one gone to its pool.
   if (auto device = Target().GetAttribute<VariablesTag, DeviceAttribute>())
-    if (Device* held = device->Value().Get()) held->Release();
+    if (Device* held = device->Value().Get()) {
+      device->SetValue({});
+      held->Release();
+    }
   auto* body = loot->GetComponent<engine::Rigidbody>();
   if (!body) co_return;
   // A copy used before comes back from its pool still moving as it was when it went.

@@ -61,8 +61,9 @@ class DeathDecalVFXHandler final : public AttributeHandler {
 
 /// Drops its attributable's main weapon when it dies: one frame later (the killing attack is recorded only after
 /// the death's listeners have run) a decorative copy of the equipped item, granting nothing, appears at the spawn
-/// point and is thrown away from the killer with a random spin, and the weapon held until then goes back to its pool,
-/// so that one weapon shows. An empty slot or an item without a definition drops nothing and leaves the held weapon.
+/// point and is thrown away from the killer with a random spin, and the weapon held until then goes back to its pool
+/// and out of the attributable's hands, so that one weapon shows. An empty slot or an item without a definition drops
+/// nothing and leaves the held weapon.
 class DropWeaponHandler final : public AttributeHandler {
   DESCRIBED(DropWeaponHandler);
 

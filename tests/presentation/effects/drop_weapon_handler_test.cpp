@@ -6,12 +6,14 @@
 #include "economy/items/item_pickups.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
+#include "match/devices/device.h"
 #include "match/support/booted_game.h"
 #include "presentation/effects/death_effect_handlers.h"
 #include "units/combat/combat_attributes.h"
 #include "units/combat/combat_target.h"
 #include "units/gameplay/effect_attributes.h"
 #include "units/gameplay/gameplay_tags.h"
+#include "units/gameplay/value_attributes.h"
 #include "units/units/unit.h"
 
 namespace game::testing {
@@ -32,14 +34,18 @@ class DropWeaponTest : public BootedGame {
     unit = &body->AddComponent<Unit>();
     Configure(*unit, R"({ "_attributes": [
       { "Key": { "$type": "EquipmentsTag" }, "Value": [{ "$type": "MainWeaponAttribute", "_value": "weapon_pistol" }] },
-      { "Key": { "$type": "VariablesTag" }, "Value": [{ "$type": "LastAttackAttribute" }] },
+      { "Key": { "$type": "VariablesTag" }, "Value": [{ "$type": "LastAttackAttribute" }, { "$type": "DeviceAttribute" }] },
       { "Key": { "$type": "EffectsTag" }, "Value": [] }] })");
     auto& handler = body->AddComponent<DropWeaponHandler>();
     Configure(handler, R"({ "_attributable": "Unit", "_transform": "Body", "_spawnPoint": "Hand", "_force": 4,
       "_torque": 6 })",
               {{"Unit", unit}, {"Body", &body->GetTransform()}, {"Hand", &hand->GetTransform()}});
+    gun = &world().CreateObject("Gun", hand).AddComponent<RangedWeaponDevice>();
+    gun->OnReleased().Subscribe(
+        engine::Event<IAssetInstance*>::Handler::FromFunction([this](IAssetInstance*) { ++gunsReleased; }));
     Inject(*body);
     body->SetActive(true);
+    unit->GetAttribute<VariablesTag, DeviceAttribute>()->SetValue(engine::Ref<Device>(gun));
     Frames(1);
   }
 
@@ -53,6 +59,8 @@ class DropWeaponTest : public BootedGame {
     // As in a duel, the attack is stored as the last one only after the death's listeners have run.
     unit->GetAttribute<VariablesTag, LastAttackAttribute>()->SetValue(attack);
   }
+
+  Device* Held() { return unit->GetAttribute<VariablesTag, DeviceAttribute>()->Value().Get(); }
 
   engine::SceneObject& Killer(glm::vec3 at) {
     engine::SceneObject& killer = world().CreateObject("Killer");
@@ -77,6 +85,8 @@ class DropWeaponTest : public BootedGame {
   engine::SceneObject* body = nullptr;
   engine::SceneObject* hand = nullptr;
   Unit* unit = nullptr;
+  Device* gun = nullptr;
+  int gunsReleased = 0;
 };
 
 TEST_F(DropWeaponTest, TheCopyAppearsAFrameLaterAtTheHandAndFliesAwayFromWhereTheHitCameFrom) {
@@ -113,9 +123,13 @@ TEST_F(DropWeaponTest, TheCopyAppearsAFrameLaterAtTheHandAndFliesAwayFromWhereTh
       EXPECT_GT(w[axis], 0.2f * 6 * 0.8f) << axis;  // a little lost to angular drag already
       EXPECT_LE(w[axis], 6.0f) << axis;
     }
+    // The held gun went back as the copy came, and the body holds none: one gun shows, and nothing fires it.
+    EXPECT_EQ(gunsReleased, 1);
+    EXPECT_EQ(Held(), nullptr);
     // One death, one copy.
     Frames(10);
     EXPECT_EQ(Dropped().size(), 1u);
+    gunsReleased = 0;
     copy.Release();
     body->SetActive(false);
     Frames(2);
@@ -132,6 +146,8 @@ TEST_F(DropWeaponTest, AnEmptySlotOrAnUnknownItemDropsNothing) {
     Frames(10);
     EXPECT_TRUE(Dropped().empty());
     EXPECT_TRUE(log.lines.empty());
+    EXPECT_EQ(gunsReleased, 0) << "the held gun stays when no copy takes its place";
+    EXPECT_EQ(Held(), gun);
     body->SetActive(false);
   }
 }
