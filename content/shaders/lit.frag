@@ -85,6 +85,10 @@ void main() {
   float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * u_rim;
   color += u_ambientSky * rim;
   color += u_emission.rgb;
+#ifdef OUTLINE
+  // An outline is its flat colour, unlit; fog and the fog of war still cover it.
+  color = albedo.rgb;
+#endif
 
   if (u_fog.z > 0.5) {
     float distance = length(u_cameraPosition - v_world);

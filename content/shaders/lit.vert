@@ -18,6 +18,11 @@ uniform vec4 u_InteractionPosition;
 uniform vec4 u_Pivot;
 #endif
 
+#ifdef OUTLINE
+// The shell of an outline: the mesh pushed out along its normals by this many metres.
+uniform float u_OutlineWidth;
+#endif
+
 out vec3 v_world;
 out vec3 v_normal;
 out vec2 v_uv;
@@ -44,6 +49,9 @@ void main() {
 #endif
   // The inverse transpose keeps normals right under uneven scale.
   v_normal = normalize(transpose(inverse(mat3(a_model))) * a_normal);
+#ifdef OUTLINE
+  world.xyz += v_normal * u_OutlineWidth;
+#endif
   v_world = world.xyz;
   v_uv = a_uv;
   v_color = a_color;

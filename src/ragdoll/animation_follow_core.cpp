@@ -25,7 +25,8 @@
 DESCRIBE(game::AnimationFollowCore, engine::Component, EDITOR_FIELD(_setup), EDITOR_FIELD(_defaultBlend),
          EDITOR_FIELD(_forceCoefficient), EDITOR_FIELD(_torqueCoefficient), EDITOR_FIELD(_recoveryCooldown),
          EDITOR_FIELD(_positionTolerance), EDITOR_FIELD(_positionToleranceDuration), EDITOR_FIELD(_deathBounceForce),
-         EDITOR_FIELD(_deathBounceDuration), EDITOR_FIELD(_bounceInterval), NAMESPACE("Implementations.Ragdoll"));
+         EDITOR_FIELD(_deathBounceDuration), EDITOR_FIELD(_bounceInterval), EDITOR_FIELD(_dropWeapon),
+         NAMESPACE("Implementations.Ragdoll"));
 
 namespace game {
 
@@ -220,7 +221,7 @@ void AnimationFollowCore::Kill() {
   }
   if (auto* physics = setup.PhysicsController()) physics->SetupDeathPhysics();
   if (_skipBonesController) _skipBonesController->EnableSkipBoneComponents();
-  DropWeapon(force);
+  if (_dropWeapon) DropWeapon(force);
   if (setup.Master() && !setup.SlaveRigidbodies().empty() && setup.SlaveRigidbodies()[0])
     setup.Master()->SetPosition(setup.SlaveRigidbodies()[0]->Position());
   StartDeathBounceEffect(WhileEnabled());

@@ -77,6 +77,7 @@ class AnimationFollowCore : public engine::Component {
   float _deathBounceForce = 3;              // N·s of the first bounce
   float _deathBounceDuration = 2;           // s
   float _bounceInterval = 0.3f;             // s
+  bool _dropWeapon = true;                  // off where a DropWeaponHandler drops a copy of the weapon in its place
 
   bool _isDead = false;
   bool _isJumping = false;

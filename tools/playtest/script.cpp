@@ -94,17 +94,31 @@ std::optional<engine::Json> Runner::Print(const std::string& target) {
   return t.value;
 }
 
-bool Runner::Tap(const std::string& target) {
+bool Runner::Tap(const std::string& target, int fingers) {
   constexpr int kPatience = 600;  // frames, 10 s
   for (int i = 0; !_touches.Reaches(target); ++i) {
     if (i == kPatience) return false;
     Step();
   }
   const glm::vec2 at = *_touches.Centre(target);
-  _engine.input().PointerDown(0, at);
+  for (int f = 0; f < fingers; ++f) _engine.input().PointerDown(f, at);
   Step();
-  _engine.input().PointerUp(0, at);
+  for (int f = 0; f < fingers; ++f) _engine.input().PointerUp(f, at);
   Step();
+  return true;
+}
+
+bool Runner::Hammer(const std::string& target, double seconds) {
+  if (!Tap(target)) return false;
+  // The same place again and again, whatever has come in front of the target meanwhile.
+  const glm::vec2 at = *_touches.Centre(target);
+  const int taps = static_cast<int>(seconds / kFrame / 2 + 0.5);
+  for (int i = 1; i < taps; ++i) {
+    _engine.input().PointerDown(0, at);
+    Step();
+    _engine.input().PointerUp(0, at);
+    Step();
+  }
   return true;
 }
 
@@ -209,8 +223,12 @@ int Runner::Run(const std::string& script) {
         const std::string rest = line.substr(at);
         engine::Json want = engine::Json::parse(rest);
         if (*v != want) return fail("got " + v->dump());
-      } else if (cmd == "tap" && words.size() == 2) {
-        if (!Tap(words[1])) return fail("no touch at its centre reaches it");
+      } else if (cmd == "tap" && (words.size() == 2 || words.size() == 3)) {
+        const int fingers = words.size() == 3 ? std::stoi(words[2]) : 1;
+        if (fingers < 1 || fingers > 10) return fail("one to ten fingers");
+        if (!Tap(words[1], fingers)) return fail("no touch at its centre reaches it");
+      } else if (cmd == "hammer" && words.size() == 3) {
+        if (!Hammer(words[1], std::stod(words[2]))) return fail("no touch at its centre reaches it");
       } else if ((cmd == "down" || cmd == "move") && words.size() == 3) {
         _finger = {std::stof(words[1]), std::stof(words[2])};
         if (cmd == "down") {

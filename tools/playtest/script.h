@@ -26,7 +26,8 @@ class Runner {
   bool RunUntil(const std::string& target, double seconds, bool wantActive);
   std::optional<engine::Json> Print(const std::string& target);
   void Stats();
-  bool Tap(const std::string& target);
+  bool Tap(const std::string& target, int fingers = 1);
+  bool Hammer(const std::string& target, double seconds);
   void Monkey(double seconds);
   /// Waits for a match and plays the player's side through touches on the joystick until the match has ended;
   /// false when it has not ended within `seconds`.

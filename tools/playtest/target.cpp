@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "engine/canvas/label.h"
+#include "engine/core/injection.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 
@@ -62,6 +63,10 @@ engine::Object* FindFirst(engine::World& world, const std::string& head) {
       if (found) return found;
     }
   }
+  // A class that no scene holds may be one of the game's services: "CasesManager.DropWeights".
+  if (type)
+    if (auto* container = dynamic_cast<engine::Container*>(world.injector))
+      return dynamic_cast<engine::Object*>(container->Created(type->CppType()));
   return found;
 }
 

@@ -150,6 +150,7 @@ engine::Async<bool> CaseRewardHandler::TryReceive(std::shared_ptr<IReward> rewar
 
 }  // namespace game
 
-DESCRIBE(game::CasesManager, engine::Object, NAMESPACE("Implementations.Cases"), INJECT(Construct, "casesConfig"));
+DESCRIBE(game::CasesManager, engine::Object, NAMESPACE("Implementations.Cases"), INJECT(Construct, "casesConfig"),
+         GETTER("DropWeights", DropWeights), GETTER("OpenedCasesCount", CasesOpeningsCounts));
 DESCRIBE(game::CasesManagerInstaller, game::Installer, NAMESPACE("Implementations.Cases"), EDITOR_FIELD(_casesConfig));
 DESCRIBE(game::CaseRewardHandler, game::IRewardHandler, SAVABLE("Implementations.Rewards"), INJECT(Construct));

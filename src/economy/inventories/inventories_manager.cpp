@@ -130,6 +130,15 @@ bool InventoriesManager::ContainsItem(const std::string& inventoryId, const Item
   return ContainsItem(inventoryId, item.Id(), amount);
 }
 
+OrderedMap<std::string, OrderedMap<std::string, int32_t>> InventoriesManager::Amounts() const {
+  OrderedMap<std::string, OrderedMap<std::string, int32_t>> amounts;
+  for (const auto& [inventoryId, items] : _items) {
+    auto& inventory = amounts.Emplace(inventoryId);
+    for (const auto& [itemId, item] : items) inventory.Emplace(itemId, item && item->HasAmount() ? item->Amount() : 0);
+  }
+  return amounts;
+}
+
 std::string InventoriesManager::ToJson() const {
   engine::WriteContext ctx(engine::WriteContext::Mode::Save, engine::WriteContext::TypeNames::All);
   return engine::WriteValue(_items, ctx).dump(-1, ' ', false, engine::Json::error_handler_t::replace);
@@ -152,6 +161,6 @@ DESCRIBE(game::ItemParameters, engine::Described, NAMESPACE("Implementations.Inv
 DESCRIBE(game::InventoriesConfig, game::ScriptableNodeObject, NAMESPACE("Implementations.Inventories"),
          EDITOR_FIELD(_inventoryDatabaseKey), EDITOR_FIELD(_inventoryDefaultId), EDITOR_FIELD(_initialItems));
 DESCRIBE(game::InventoriesManager, engine::Object, NAMESPACE("Implementations.Inventories"),
-         INJECT(Construct, "inventoriesConfig"), INTERFACE(game::IItemsContainer));
+         INJECT(Construct, "inventoriesConfig"), INTERFACE(game::IItemsContainer), GETTER("Amounts", Amounts));
 DESCRIBE(game::InventoriesManagerInstaller, game::Installer, NAMESPACE("Implementations.Inventories"),
          EDITOR_FIELD(_inventoriesConfig));

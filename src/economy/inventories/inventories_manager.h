@@ -68,6 +68,8 @@ class InventoriesManager final : public engine::Object, public engine::IInitiali
 
   /// Queues the whole state for the save database's delayed write.
   void ProvideItemsToDatabase();
+  /// The amount of each item in each inventory, by inventory id and item id: what tools and play scripts read.
+  OrderedMap<std::string, OrderedMap<std::string, int32_t>> Amounts() const;
   /// The save-file text of the whole state: compact, with type names on every object and collection.
   std::string ToJson() const;
 

@@ -17,6 +17,7 @@ class CanvasParticles final : public Graphic {
   void Stop() { _emitter.Stop(); }
   void Clear() { _emitter.Clear(); }
   bool IsAlive() const { return _emitter.IsAlive(); }
+  bool IsPlaying() const { return _emitter.IsEmitting(); }
   ParticleEmitter& Emitter() { return _emitter; }
 
   void Populate(DrawContext& context) override;

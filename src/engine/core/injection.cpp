@@ -67,6 +67,13 @@ bool Container::IsCreated(std::type_index type) const {
   return false;
 }
 
+Described* Container::Created(std::type_index type) const {
+  for (const auto& r : _registrations)
+    for (const auto& c : r->_casts)
+      if (c.type == type && r->_instance) return r->_instance;
+  return nullptr;
+}
+
 void Container::RunStep(const char* step, const std::function<void()>& call) {
   try {
     call();

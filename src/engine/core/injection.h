@@ -130,6 +130,8 @@ class Container final : public Resolver {
   void* Resolve(std::type_index type) override;
   std::vector<void*> ResolveAll(std::type_index type) override;
   bool IsCreated(std::type_index type) const;
+  /// The instance already made for `type`, or nullptr; creates nothing. For tools that read services by class.
+  Described* Created(std::type_index type) const;
 
  private:
   template <typename T>

@@ -1,6 +1,7 @@
 #include "engine/render/material.h"
 
-DESCRIBE(engine::Material, engine::Asset, FIELD(_color), FIELD(_shader), FIELD(_keywords), FIELD(_properties));
+DESCRIBE(engine::Material, engine::Asset, FIELD(_color), FIELD(_shader), FIELD(_keywords), FIELD(_properties),
+         FIELD(_cullFront));
 
 namespace engine {
 

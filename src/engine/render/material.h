@@ -75,6 +75,9 @@ class Material final : public Asset {
   std::string _shader = "lit";
   std::vector<std::string> _keywords;
   MaterialProperties _properties;
+  /// Draws the faces turned away from the camera instead of those turned towards it: the inside of a shell, as for
+  /// an outline drawn around a mesh by a slightly larger copy of it.
+  bool _cullFront = false;
 
   bool HasKeyword(const std::string& keyword) const;
   /// The base colour as "color", then the named properties.

@@ -22,6 +22,10 @@ class MeshRenderer final : public Component {
 
   bool CastsShadows() const { return _castShadows; }
   bool ReceivesShadows() const { return _receiveShadows; }
+  void SetShadows(bool cast, bool receive) {
+    _castShadows = cast;
+    _receiveShadows = receive;
+  }
 
  private:
   Ref<Material> _material;

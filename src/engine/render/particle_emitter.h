@@ -41,6 +41,8 @@ class ParticleEmitter : public Described {
   /// Advances `dt` seconds; `emitter` is the emitter's placement, used for new particles and, in local space, for
   /// none (particles stay in its space). `gravity` is the world's, in the emitter's units per second squared.
   void Step(float dt, const glm::mat4& emitter, glm::vec3 gravity);
+  /// Lets out `count` particles at once from the emitter's placement, emitting or not, up to `_maxParticles`.
+  void Emit(int count, const glm::mat4& emitter);
 
   bool IsEmitting() const { return _emitting; }
   /// Emitting, or particles still alive: what a caller awaiting the end of the effect waits on.
@@ -78,8 +80,6 @@ class ParticleEmitter : public Described {
   float _inheritVelocity = 0;  // share of the emitter's own velocity given to new particles
 
  private:
-  void Emit(int count, const glm::mat4& emitter);
-
   std::vector<Particle> _particles;
   bool _emitting = false;
   float _time = 0;

@@ -46,6 +46,8 @@ bool ParticleSystem::IsAlive(bool withChildren) const {
   return alive;
 }
 
+void ParticleSystem::Emit(int count) { _emitter.Emit(count, GetTransform().LocalToWorld()); }
+
 void ParticleSystem::Enable() {
   EffectsRegistry::Join(Engine::Current().Local<EffectsRegistry>().particles, this);
   if (_playOnEnable) _emitter.Play();

@@ -18,6 +18,10 @@ class ParticleSystem final : public Component {
   void Clear(bool withChildren = true);
   /// Emitting or with particles alive, here or below.
   bool IsAlive(bool withChildren = true) const;
+  /// Emitting: played and not yet stopped or at the end of its cycle.
+  bool IsPlaying() const { return _emitter.IsEmitting(); }
+  /// Lets out `count` particles at once from where the system stands, playing or not.
+  void Emit(int count);
 
   ParticleEmitter& Emitter() { return _emitter; }
   const ParticleEmitter& Emitter() const { return _emitter; }

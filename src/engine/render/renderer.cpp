@@ -492,6 +492,7 @@ struct Renderer::Impl {
         glUseProgram(bound->Id());
         SetSceneUniforms(*bound, viewProjection, shadowMatrix, eye, shadows);
       }
+      glCullFace(first.material->_cullFront ? GL_FRONT : GL_BACK);
       SetFloat(*bound, "u_receiveShadows", first.renderer->ReceivesShadows() ? 1.0f : 0.0f);
       ApplyProperties(*bound, *first.material, *first.overrides);
       instances.clear();
@@ -502,6 +503,8 @@ struct Renderer::Impl {
       for (end = begin + 1; end < visible.size() && KeyOf(*visible[end]) == KeyOf(*visible[begin]);) ++end;
       drawRun(&visible[begin], visible.data() + end);
     }
+
+    glCullFace(GL_BACK);
 
     ViewContext context{camera, view, projection, eye, target.width, target.height, calls};
     for (RenderFeature* f : features) f->DrawAfterOpaque(context);
@@ -540,6 +543,7 @@ struct Renderer::Impl {
         glEnable(GL_CULL_FACE);
       }
     }
+    glCullFace(GL_BACK);
     for (RenderFeature* f : features) f->DrawTransparent(context);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);

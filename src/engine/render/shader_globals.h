@@ -23,6 +23,7 @@ struct PixelImage {
 
   int width, height;  // pixels
   std::vector<uint8_t> rgba;
+  std::string name;  // what tools and error messages call it
   uint64_t revision = 0;
   const uint64_t id;  // unique in the process, so a device copy is never taken for another image
 

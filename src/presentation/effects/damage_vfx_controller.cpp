@@ -99,31 +99,49 @@ engine::Async<> DamageVfxController::Spawn(glm::vec3 local, glm::vec3 direction,
     co_return;
   }
   if (LiveCount() >= static_cast<size_t>(std::max(_maxActiveVfx, 0)) || IsVfxTooClose(local, *parent)) co_return;
-  std::shared_ptr<VfxContract> contract = _criticalVfxContract;
-  if (!critical) {
-    auto found = std::find_if(_vfxContracts.begin(), _vfxContracts.end(),
-                              [&](const WeaponVfx& e) { return e.weapon == weapon; });
-    contract = found != _vfxContracts.end() ? found->contract : nullptr;
+  if (critical) {
+    if (!_criticalVfxContract) co_return;
+    co_await SpawnCriticalEffectAsync(local, direction, parent);
+  } else {
+    // A weapon without an effect shows neither effect nor wound.
+    if (!HitEffectOf(weapon)) co_return;
+    co_await SpawnDamageEffectAsync(local, direction, parent, weapon);
   }
-  // A weapon without an effect shows neither effect nor wound.
-  if (!contract) co_return;
-  co_await SpawnEffectAsync(contract, local, direction, parent, false);
   co_await SpawnDecalAsync(local, direction, parent);
+}
+
+std::shared_ptr<DamageVfxController::VfxContract> DamageVfxController::HitEffectOf(WeaponId weapon) const {
+  auto found =
+      std::find_if(_vfxContracts.begin(), _vfxContracts.end(), [&](const WeaponVfx& e) { return e.weapon == weapon; });
+  return found != _vfxContracts.end() ? found->contract : nullptr;
+}
+
+engine::Async<> DamageVfxController::SpawnCriticalEffectAsync(glm::vec3 local, glm::vec3 direction,
+                                                              engine::Ref<engine::Transform> parent) {
+  co_await SpawnEffectAsync(_criticalVfxContract, local, direction, parent, false);
+}
+
+engine::Async<> DamageVfxController::SpawnDamageEffectAsync(glm::vec3 local, glm::vec3 direction,
+                                                            engine::Ref<engine::Transform> parent, WeaponId weapon) {
+  co_await SpawnEffectAsync(HitEffectOf(weapon), local, direction, parent, false);
+}
+
+engine::Async<> DamageVfxController::SpawnDeathEffectAsync(glm::vec3 local, glm::vec3 direction,
+                                                           engine::Ref<engine::Transform> parent) {
+  co_await SpawnEffectAsync(_deathVfxContract, local, direction, parent, true);
 }
 
 engine::Async<> DamageVfxController::HandleDeathVfx(glm::vec3 local, glm::vec3 direction,
                                                     engine::Ref<engine::Transform> parent) {
   if (!parent) co_return;
   if (LiveCount() < static_cast<size_t>(std::max(_maxActiveVfx, 0))) {
-    if (!IsDeathVfxTooClose(local, *parent))
-      co_await SpawnEffectAsync(_deathVfxContract, local, direction, parent, true);
+    if (!IsDeathVfxTooClose(local, *parent)) co_await SpawnDeathEffectAsync(local, direction, parent);
   } else if (!_activeVfx.empty()) {
     // Room for the death: the oldest hit effect goes.
     engine::Ref<VFXInstance> oldest = _activeVfx.front();
     _activeVfx.erase(_activeVfx.begin());
     if (VFXInstance* o = oldest.Get()) o->Release();
-    if (!IsDeathVfxTooClose(local, *parent))
-      co_await SpawnEffectAsync(_deathVfxContract, local, direction, parent, true);
+    if (!IsDeathVfxTooClose(local, *parent)) co_await SpawnDeathEffectAsync(local, direction, parent);
   }
 }
 

@@ -61,9 +61,15 @@ class DamageVfxController final : public engine::Component, public IHitEffects {
   engine::Async<> Spawn(glm::vec3 local, glm::vec3 direction, engine::Ref<engine::Transform> parent, bool death,
                         bool critical, WeaponId weapon);
   engine::Async<> HandleDeathVfx(glm::vec3 local, glm::vec3 direction, engine::Ref<engine::Transform> parent);
+  /// The critical, weapon and death effects at a hit `local` to the limb `parent`, looking along `direction`.
+  engine::Async<> SpawnCriticalEffectAsync(glm::vec3 local, glm::vec3 direction, engine::Ref<engine::Transform> parent);
+  engine::Async<> SpawnDamageEffectAsync(glm::vec3 local, glm::vec3 direction, engine::Ref<engine::Transform> parent,
+                                         WeaponId weapon);
+  engine::Async<> SpawnDeathEffectAsync(glm::vec3 local, glm::vec3 direction, engine::Ref<engine::Transform> parent);
   engine::Async<> SpawnEffectAsync(std::shared_ptr<VfxContract> contract, glm::vec3 local, glm::vec3 direction,
                                    engine::Ref<engine::Transform> parent, bool death);
   engine::Async<> SpawnDecalAsync(glm::vec3 local, glm::vec3 direction, engine::Ref<engine::Transform> parent);
+  std::shared_ptr<VfxContract> HitEffectOf(WeaponId weapon) const;
   void Track(SceneObjectInstance& instance);
   void HandleInstanceReleased(IAssetInstance* instance);
   size_t LiveCount() const { return _activeVfx.size() + _activeDeathVfx.size(); }

@@ -1,16 +1,31 @@
 #include "presentation/effects/death_effect_handlers.h"
 
+#include "economy/equipment/equipment_attributes.h"
+#include "economy/items/item_data.h"
+#include "economy/items/item_pickups.h"
+#include "economy/items/items_manager.h"
+#include "economy/items/loot_factory.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/scene_object.h"
 #include "framework/assets/assets_manager.h"
+#include "framework/factories/factories_manager.h"
+#include "match/devices/device.h"
 #include "match/projectiles/projectile_collision_detector.h"
+#include "ragdoll/ragdoll_types.h"
+#include "units/combat/combat_attributes.h"
+#include "units/combat/combat_interfaces.h"
 #include "units/gameplay/effect_attributes.h"
 #include "units/gameplay/gameplay_tags.h"
+#include "units/gameplay/value_attributes.h"
 
 DESCRIBE(game::DeathVFXHandler, game::AttributeHandler, NAMESPACE("Implementations.VFX"), EDITOR_FIELD(_spawnPoint),
          EDITOR_FIELD(_vfxContracts), INJECT(Construct));
 DESCRIBE(game::DeathDecalVFXHandler, game::AttributeHandler, NAMESPACE("Implementations.VFX"),
          EDITOR_FIELD(_spawnPoint), EDITOR_FIELD(_decalContracts), INJECT(Construct));
+DESCRIBE(game::DropWeaponHandler, game::AttributeHandler, NAMESPACE("Implementations.VFX"), EDITOR_FIELD(_transform),
+         EDITOR_FIELD(_spawnPoint), EDITOR_FIELD(_force), EDITOR_FIELD(_torque), INJECT(Construct));
 DESCRIBE(game::SurfaceVfx, engine::Described, NAMESPACE("Implementations.VFX"), FIELD(material), FIELD(contracts));
 DESCRIBE(game::ProjectileImpactVFXHandler, engine::Component, NAMESPACE("Implementations.VFX"),
          EDITOR_FIELD(_collisionDetector), EDITOR_FIELD(_vfxContracts), INJECT(Construct));
@@ -66,6 +81,58 @@ engine::Async<> DeathDecalVFXHandler::SpawnDamageEffect() {
     co_return;
   }
   instance->GetTransform().SetPosition(_spawnPoint->Position());
+}
+
+void DropWeaponHandler::Construct(FactoriesManager& factoriesManager, ItemsManager& itemsManager) {
+  _itemsManager = &itemsManager;
+  _lootFactory = factoriesManager.GetFactory<LootFactory>();
+}
+
+void DropWeaponHandler::Enable() {
+  AttributeHandler::Enable();
+  if (!_weaponAttribute) _weaponAttribute = Target().GetAttribute<EquipmentsTag, MainWeaponAttribute>();
+  if (!_lastAttackAttribute) _lastAttackAttribute = Target().GetAttribute<VariablesTag, LastAttackAttribute>();
+}
+
+void DropWeaponHandler::HandleAttributeAdding(std::shared_ptr<ITag> tag, std::shared_ptr<IAttribute> attribute) {
+  AttributeHandler::HandleAttributeAdding(tag, attribute);
+  if (IsDeath(tag, attribute)) SpawnLoot();
+}
+
+engine::Async<> DropWeaponHandler::SpawnLoot() {
+  // The death is announced before the killing attack is stored as the last one.
+  co_await engine::NextFrame();
+  if (!_itemsManager || !_lootFactory || !_spawnPoint) co_return;
+  const std::string id = _weaponAttribute ? _weaponAttribute->Value().value_or("") : "";
+  ItemData* definition = _itemsManager->GetItemData(id);
+  if (!definition) co_return;
+  ItemInstance* loot =
+      co_await _lootFactory->SpawnDecorativeLoot(definition, _spawnPoint->Position(), _spawnPoint->Rotation(), {});
+  if (!loot) co_return;
+  // The copy takes the held weapon's place: the body holds none any more, so nothing uses the one gone to its pool.
+  if (auto device = Target().GetAttribute<VariablesTag, DeviceAttribute>())
+    if (Device* held = device->Value().Get()) {
+      device->SetValue({});
+      held->Release();
+    }
+  auto* body = loot->GetComponent<engine::Rigidbody>();
+  if (!body) co_return;
+  // A copy used before comes back from its pool still moving as it was when it went.
+  body->SetVelocity(glm::vec3(0));
+  body->SetAngularVelocity(glm::vec3(0));
+  const glm::vec3 toBody = _transform ? _transform->Position() - PushOrigin() : glm::vec3(0);
+  body->AddForce(SafeNormalize(toBody) * _force, engine::ForceMode::VelocityChange);
+  auto& random = engine::Engine::Current().random;
+  const float x = random.Range(0.2f, 1.0f), y = random.Range(0.2f, 1.0f), z = random.Range(0.2f, 1.0f);
+  body->AddTorque(glm::vec3(x, y, z) * _torque, engine::ForceMode::VelocityChange);
+}
+
+glm::vec3 DropWeaponHandler::PushOrigin() const {
+  if (const auto attack = _lastAttackAttribute ? _lastAttackAttribute->Value() : nullptr)
+    if (auto attacker = attack->GetAttribute<DynamicsTag, AttackerAttribute>())
+      if (ICombatTarget* target = attacker->Value().Get())
+        if (engine::Transform* t = target->Transform()) return t->Position();
+  return GetTransform().Position() + glm::vec3(0, 0, 1);
 }
 
 void ProjectileImpactVFXHandler::Enable() {

@@ -15,6 +15,11 @@ class PhysicsMaterial;
 namespace game {
 
 class AssetsManager;
+class FactoriesManager;
+class ItemsManager;
+class LastAttackAttribute;
+class LootFactory;
+class MainWeaponAttribute;
 class ProjectileCollisionDetector;
 using VfxContractPtr = std::shared_ptr<CatalogInstantiateContract<VFXInstance>>;
 
@@ -52,6 +57,36 @@ class DeathDecalVFXHandler final : public AttributeHandler {
   engine::Ref<engine::Transform> _spawnPoint;
   std::vector<VfxContractPtr> _decalContracts;
   AssetsManager* _assetsManager = nullptr;
+};
+
+/// Drops its attributable's main weapon when it dies: one frame later (the killing attack is recorded only after
+/// the death's listeners have run) a decorative copy of the equipped item, granting nothing, appears at the spawn
+/// point and is thrown away from the killer with a random spin, and the weapon held until then goes back to its pool
+/// and out of the attributable's hands, so that one weapon shows. An empty slot or an item without a definition drops
+/// nothing and leaves the held weapon.
+class DropWeaponHandler final : public AttributeHandler {
+  DESCRIBED(DropWeaponHandler);
+
+ public:
+  void Construct(FactoriesManager& factoriesManager, ItemsManager& itemsManager);
+
+ protected:
+  void Enable() override;
+  void HandleAttributeAdding(std::shared_ptr<ITag> tag, std::shared_ptr<IAttribute> attribute) override;
+
+ private:
+  engine::Async<> SpawnLoot();
+  /// Where the throw comes from: the killer's place, else one metre in front (+z) of this handler.
+  glm::vec3 PushOrigin() const;
+
+  engine::Ref<engine::Transform> _transform;   // the body, which the throw points at
+  engine::Ref<engine::Transform> _spawnPoint;  // where the copy appears, and how it is turned
+  float _force = 0;                            // metres per second given to the copy
+  float _torque = 0;                           // radians per second of spin at most, about each axis
+  std::shared_ptr<MainWeaponAttribute> _weaponAttribute;
+  std::shared_ptr<LastAttackAttribute> _lastAttackAttribute;
+  ItemsManager* _itemsManager = nullptr;
+  LootFactory* _lootFactory = nullptr;
 };
 
 /// The impact effects of one kind of surface.

@@ -33,9 +33,25 @@ void PropertyBlockController::SetRenderer(engine::MeshRenderer* renderer) {
 
 void PropertyBlockController::Awake() {
   if (!_renderer) _renderer = engine::Ref<engine::MeshRenderer>(GetComponent<engine::MeshRenderer>());
-  _propertyBlocks.clear();
-  // One slot: the block starts as the renderer's own overrides.
-  if (engine::MeshRenderer* r = _renderer.Get()) _propertyBlocks.push_back(r->Overrides());
+  _propertyBlocks = CopyPropertyBlocks();
+}
+
+std::vector<engine::MaterialProperties*> PropertyBlockController::GetAllPropertyBlocks() {
+  std::vector<engine::MaterialProperties*> blocks;
+  for (auto& block : _propertyBlocks) blocks.push_back(&block);
+  return blocks;
+}
+
+engine::MaterialProperties PropertyBlockController::CopyPropertyBlock(int index) const {
+  const engine::MeshRenderer* r = _renderer.Get();
+  return r && index == 0 ? r->Overrides() : engine::MaterialProperties{};
+}
+
+std::vector<engine::MaterialProperties> PropertyBlockController::CopyPropertyBlocks() const {
+  // Our renderers have one material slot.
+  std::vector<engine::MaterialProperties> blocks;
+  if (_renderer) blocks.push_back(CopyPropertyBlock(0));
+  return blocks;
 }
 
 void PropertyBlockController::SetColor(const std::string& name, glm::vec4 value) {

@@ -31,6 +31,12 @@ class PropertyBlockController final : public engine::Component {
   void SetRenderer(engine::MeshRenderer* renderer);
   int PropertyBlocksAmount() const { return static_cast<int>(_propertyBlocks.size()); }
   engine::MaterialProperties& GetPropertyBlock(int index) { return _propertyBlocks.at(static_cast<size_t>(index)); }
+  /// The blocks themselves, in slot order, in a new list.
+  std::vector<engine::MaterialProperties*> GetAllPropertyBlocks();
+  /// A new block holding the renderer's current overrides of slot `index` (empty for a slot it does not have).
+  engine::MaterialProperties CopyPropertyBlock(int index) const;
+  /// One fresh copy per material slot of the renderer.
+  std::vector<engine::MaterialProperties> CopyPropertyBlocks() const;
   void SetColor(const std::string& name, glm::vec4 value);
   void SetFloat(const std::string& name, float value);
   engine::Material* GetMaterial(int index) const;

@@ -30,7 +30,17 @@ struct FogRevealers {
 
 constexpr glm::vec4 kWholeTexture{1, 1, 0, 0};  // scale and offset: the texture as it is
 
-std::shared_ptr<engine::PixelImage> White() { return std::make_shared<engine::PixelImage>(4, 4, 255); }
+std::shared_ptr<engine::PixelImage> White(const char* name) {
+  auto image = std::make_shared<engine::PixelImage>(4, 4, 255);
+  image->name = name;
+  return image;
+}
+
+std::shared_ptr<engine::PixelImage> FogMask(int size) {
+  auto image = std::make_shared<engine::PixelImage>(size, size);
+  image->name = "Fog Of War Texture";
+  return image;
+}
 
 }  // namespace
 
@@ -39,16 +49,15 @@ void FogRevealer::Enable() { engine::Engine::Current().Local<FogRevealers>().lis
 void FogRevealer::Disable() { std::erase(engine::Engine::Current().Local<FogRevealers>().list, this); }
 
 LightingController::LightingController()
-    : _fogOfWarTexture(std::make_shared<engine::PixelImage>(_maskSize, _maskSize)),
-      _distortionTexture(White()),
-      _levelMask(White()) {}
+    : _fogOfWarTexture(FogMask(_maskSize)),
+      _distortionTexture(White("Distortion Texture")),
+      _levelMask(White("Level Mask")) {}
 
 LightingController::~LightingController() = default;
 
 void LightingController::Awake() {
   _maskSize = std::clamp(_maskSize, 1, 4096);
-  if (_fogOfWarTexture->width != _maskSize)
-    _fogOfWarTexture = std::make_shared<engine::PixelImage>(_maskSize, _maskSize);
+  if (_fogOfWarTexture->width != _maskSize) _fogOfWarTexture = FogMask(_maskSize);
   LoadSaved();
 }
 

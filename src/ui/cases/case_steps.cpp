@@ -134,7 +134,7 @@ void ShowRewardsBehaviour::Interrupt() {
   if (!_isExecuted) Execute();
 }
 
-void CasePreviewProvider::Enable() {
+void CaseInstanceProvider::Enable() {
   if (DataManager* data = _dataManager.Get()) data->SetData<CaseInstance>(_id, _object.Get());
 }
 
@@ -147,4 +147,4 @@ DESCRIBE(game::OpenCaseBehaviour, game::Behaviour, NAMESPACE("Implementations.UI
 DESCRIBE(game::ShowRewardsBehaviour, game::Behaviour, NAMESPACE("Implementations.UI.Behaviours"),
          EDITOR_FIELD(_cardViewContext), EDITOR_FIELD(_baseDataContainerContract), INJECT(Construct));
 DESCRIBE_DATA_PROVIDER(game::DataProvider<game::CaseInstance>);
-DESCRIBE(game::CasePreviewProvider, game::DataProvider<game::CaseInstance>, NAMESPACE("Implementations.Data"));
+DESCRIBE(game::CaseInstanceProvider, game::DataProvider<game::CaseInstance>, NAMESPACE("Implementations.Data"));

@@ -85,8 +85,8 @@ class ShowRewardsBehaviour final : public Behaviour {
 
 /// Publishes its case model under its id each time the model is handed out, not only when it is first injected: with
 /// several pooled case models the opening must play the one that came out last.
-class CasePreviewProvider final : public DataProvider<CaseInstance> {
-  DESCRIBED(CasePreviewProvider);
+class CaseInstanceProvider final : public DataProvider<CaseInstance> {
+  DESCRIBED(CaseInstanceProvider);
 
  protected:
   void Enable() override;

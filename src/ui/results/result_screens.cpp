@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/animation/animator.h"
+#include "engine/canvas/canvas_particles.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/core/describe.h"
@@ -12,10 +13,10 @@
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tween.h"
 #include "framework/loading/loading_manager.h"
+#include "framework/utilities/particle_system_extension.h"
 #include "progression/levels/levels_manager.h"
 #include "ui/elements/button.h"
 #include "ui/elements/ui_manager.h"
-#include "ui/results/confetti_burst.h"
 
 namespace game {
 
@@ -63,6 +64,7 @@ void ResultScreen::SetInitialState() {
   }
   if (_starsCounter) _starsCounter->GetSceneObject().SetActive(false);
   if (_pointsText) _pointsText->SetText("0");
+  if (_confettiVFX) ParticleSystemExtension::TryStopAndClear(*_confettiVFX);
   if (_flashImage) {
     engine::Transform& flash = _flashImage->GetTransform();
     const glm::vec3 position = flash.LocalPosition();
@@ -99,7 +101,7 @@ engine::Async<> ResultScreen::AnimateReward(float pointsAmount) {
   co_await engine::Delay(_rewardDelay);
   if (_rewardContainer) Grow(*_rewardContainer);
   co_await engine::Delay(_animationDuration / 1.5f);
-  if (_confettiVFX) _confettiVFX->Play();
+  if (_confettiVFX) ParticleSystemExtension::TryReload(*_confettiVFX);
   co_await AnimatePointsCounter(pointsAmount);
   if (_starsCounter) _starsCounter->GetSceneObject().SetActive(true);
 }

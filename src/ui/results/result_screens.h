@@ -6,6 +6,7 @@
 
 namespace engine {
 class Animator;
+class CanvasParticles;
 class Image;
 class Label;
 }  // namespace engine
@@ -13,7 +14,6 @@ class Label;
 namespace game {
 
 class Button;
-class ConfettiBurst;
 class LevelsManager;
 class LoadingManager;
 
@@ -58,7 +58,7 @@ class ResultScreen : public AbstractScreen {
   engine::Ref<Button> _claimButton;
   engine::Ref<engine::Animator> _claimButtonAnimator;
   engine::Ref<engine::Image> _flashImage;
-  engine::Ref<ConfettiBurst> _confettiVFX;
+  engine::Ref<engine::CanvasParticles> _confettiVFX;  // with the particles below it
   std::string _rewardPrefix;
 
   float _headerDelay = 0.3f;        // seconds of scaled time

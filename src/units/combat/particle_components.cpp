@@ -5,6 +5,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/scene_object.h"
 #include "framework/data/data_manager.h"
+#include "framework/utilities/particle_system_extension.h"
 
 DESCRIBE(game::AwaitableParticleSystem, engine::Component, NAMESPACE("Implementations.Gameplay"),
          EDITOR_FIELD(_particleSystem), EDITOR_FIELD(_stopWhenEnabled), FIELD(_isPlaying));
@@ -19,7 +20,7 @@ void AwaitableParticleSystem::Awake() {
 
 void AwaitableParticleSystem::Enable() {
   if (_stopWhenEnabled)
-    if (engine::ParticleSystem* system = _particleSystem.Get()) system->Stop();
+    if (engine::ParticleSystem* system = _particleSystem.Get()) ParticleSystemExtension::TryStop(*system);
 }
 
 engine::Async<bool> AwaitableParticleSystem::TryPlayOnce() {
@@ -28,7 +29,7 @@ engine::Async<bool> AwaitableParticleSystem::TryPlayOnce() {
   if (!system) co_return false;
   _isPlaying = true;
   const float duration = system->Duration();
-  system->Play();
+  ParticleSystemExtension::TryPlay(*system);
   co_await engine::Delay(duration);
   _isPlaying = false;
   co_return true;

@@ -154,6 +154,26 @@ TEST_F(DamageEffectsTest, AHitFlashesTheFighterWhiteAndItFadesOverHalfASecond) {
   EXPECT_EQ(whiteness(), 0);
 }
 
+TEST_F(DamageEffectsTest, ABlockControllerHandsOutItsOwnBlocksAndFreshCopiesOfTheRenderers) {
+  Fighter f = Make({0, 0, 0});
+  auto* renderer = f.object->GetTransform().Find("Look")->GetSceneObject().GetComponent<engine::MeshRenderer>();
+  auto* blocks = renderer->GetComponent<PropertyBlockController>();
+  ASSERT_NE(blocks, nullptr);
+  ASSERT_EQ(blocks->PropertyBlocksAmount(), 1);
+  // The list holds the blocks themselves: a value set through it is what the next apply shows.
+  blocks->GetAllPropertyBlocks().at(0)->SetFloat("_Glow", 0.5f);
+  EXPECT_EQ(*blocks->GetPropertyBlock(0).Float("_Glow"), 0.5f);
+  EXPECT_EQ(renderer->Overrides().Float("_Glow"), nullptr) << "not before it is applied";
+  blocks->ApplyPropertyBlocks();
+  // A copy reads the renderer as it is now and is the caller's own.
+  engine::MaterialProperties copy = blocks->CopyPropertyBlock(0);
+  EXPECT_EQ(*copy.Float("_Glow"), 0.5f);
+  copy.SetFloat("_Glow", 1);
+  EXPECT_EQ(*renderer->Overrides().Float("_Glow"), 0.5f);
+  EXPECT_EQ(blocks->CopyPropertyBlocks().size(), 1u);
+  EXPECT_TRUE(blocks->CopyPropertyBlock(1).Empty()) << "our renderers have one slot";
+}
+
 TEST_F(DamageEffectsTest, AWoundFadesAfterItsDelayAndTheControllerGivesAReusedOneItsFadeAgain) {
   engine::SceneObject& mark = Instantiate("templates/fading_wound");
   auto* decal = mark.GetComponent<engine::Decal>();

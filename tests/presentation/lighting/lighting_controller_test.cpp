@@ -79,6 +79,7 @@ TEST_F(FogOfWarTest, GlobalsFollowEnableDisableAndDestruction) {
   EXPECT_EQ(*g.Vector("_FogOfWarParams"), glm::vec4(-2, -2, 0, 4));
   EXPECT_EQ(*g.Vector("FogColor"), glm::vec4(0.1f, 0.2f, 0.3f, 1)) << "the shader sees it without the underscore";
   EXPECT_EQ(g.Texture("_FogMaskMap"), &controller->Mask());
+  EXPECT_EQ(g.Texture("_FogMaskMap")->name, "Fog Of War Texture");
   ASSERT_TRUE(g.Texture("_LevelLightingMask"));
   EXPECT_EQ(g.Texture("_LevelLightingMask")->rgba[0], 255) << "plain white stands in for the level mask";
 

@@ -21,7 +21,7 @@ class CaseStepsTest : public UiTest {
   CaseStepsTest() {
     for (const char* id : {"gold", "silver"})
       folder.WriteContent(std::string("cases/") + id, std::string(R"({ "name": ")") + id + R"(", "components": [
-        { "$type": "CaseInstance" }, { "$type": "CasePreviewProvider", "_id": "Case Preview", "_object": "." }] })");
+        { "$type": "CaseInstance" }, { "$type": "CaseInstanceProvider", "_id": "Case Preview", "_object": "." }] })");
     folder.WriteContent("templates/rig", R"({ "name": "Rig", "position": [0, -100, 0], "components": [
       { "$type": "ObjectPreviewContainer", "_camera": "Camera", "_spawnPoint": "Spot", "_textureWidth": 64,
         "_textureHeight": 32 }],

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/canvas/canvas_particles.h"
 #include "engine/canvas/label.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
@@ -30,6 +31,14 @@ class ResultScreenTest : public testing::BootedGame {
   }
   std::string Count() { return Find("Reward/Count").GetComponent<engine::Label>()->Text(); }
   bool CaptionShown() { return Find("Reward/Caption").IsActiveInHierarchy(); }
+  /// Paper bits in the air, of any of the confetti's colours.
+  bool ConfettiFlies() {
+    bool alive = false;
+    Find("Confetti").Visit([&](engine::SceneObject& o) {
+      if (auto* p = o.GetComponent<engine::CanvasParticles>()) alive = alive || p->IsAlive();
+    });
+    return alive;
+  }
   float ButtonScale() { return Find("Claim").GetTransform().LocalScale().x; }
   engine::SceneObject& Find(const char* path) { return *screen->GetSceneObject().Find(path); }
   void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
@@ -44,7 +53,9 @@ TEST_F(ResultScreenTest, CountsUpAfterTheHeaderAndThenShowsTheCaption) {
   Seconds(1.9f);
   EXPECT_EQ(Count(), "0");
   EXPECT_FALSE(CaptionShown());
+  EXPECT_FALSE(ConfettiFlies());
   Seconds(0.3f);
+  EXPECT_TRUE(ConfettiFlies()) << "all three colours burst as the count starts";
   const std::string midway = Count();
   EXPECT_NE(midway, "0");
   EXPECT_NE(midway, "+25");
@@ -60,7 +71,7 @@ TEST_F(ResultScreenTest, NothingToCountLeavesZeroAndGrowsTheButtonSooner) {
   Seconds(2.1f);
   EXPECT_EQ(Count(), "0");
   EXPECT_FALSE(CaptionShown());
-  EXPECT_FALSE(Find("Confetti").IsActiveInHierarchy());
+  EXPECT_FALSE(ConfettiFlies());
   EXPECT_NEAR(ButtonScale(), 1, 0.07);  // grown, and breathing
 }
 
