@@ -10,7 +10,8 @@ namespace playtest {
 /// The renderer, made on first need with an offscreen GL context: playtest draws only for shots or with --draw.
 class Drawing {
  public:
-  /// Screen canvases lay out at `width` x `height` from the start, whether or not anything is ever drawn.
+  /// Screen canvases and the input's screen are `width` x `height` from the start, whether or not anything is ever
+  /// drawn.
   Drawing(engine::Engine& engine, int width, int height);
   ~Drawing();
 

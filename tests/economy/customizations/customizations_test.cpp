@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "economy/customizations/customizations.h"
 #include "economy/economy_fixture.h"
 #include "engine/scene/scene_object.h"
@@ -81,6 +83,21 @@ TEST_F(CustomizationsTest, FirstStartSavesTheInitialChoicesAndALaterStartKeepsTh
   EXPECT_EQ(Chosen("floor"), "stone");
   EXPECT_EQ(customizations().GetCustomizationData("wall")->Id(), "wall");
   EXPECT_EQ(customizations().GetCustomizationData("unknown"), nullptr);
+}
+
+// An unreadable save is moved aside with one error and the initial choices apply, as on a first start; a change is
+// saved and read back.
+TEST_F(CustomizationsTest, AnUnreadableSaveIsSetAsideAndTheInitialChoicesApply) {
+  engine::FileWriter::WriteNow((dataDir / "Customizations.database").string(), "[\"floor\", ");
+  ErrorLog errors;
+  Start();
+  EXPECT_EQ(errors.lines.size(), 1u);
+  EXPECT_TRUE(std::filesystem::exists(dataDir / "Customizations.database.damaged"));
+  EXPECT_EQ(Chosen("floor"), "wood");
+  customizations().SetCustomizationOption("floor", "stone");
+  Restart();
+  Start();
+  EXPECT_EQ(Chosen("floor"), "stone");
 }
 
 TEST_F(CustomizationsTest, ObjectsShowTheChosenViewOfTheirOwnRecord) {

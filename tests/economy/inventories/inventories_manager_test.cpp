@@ -225,5 +225,14 @@ TEST_F(InventoryTest, RelaysOnlyItsOwnInventoryOnce) {
   EXPECT_EQ(added.size(), 2u);
 }
 
+TEST_F(InventoryTest, AnInventoryNotYetMadeListsNothing) {
+  Start();
+  Inventory& shelf = Make("Shelf", -1);
+  EXPECT_TRUE(shelf.GetItems().empty());
+  shelf.AddItem("gems", 2);
+  ASSERT_EQ(shelf.GetItems().size(), 1u);
+  EXPECT_EQ(shelf.GetItems()[0]->Amount(), 2);
+}
+
 }  // namespace
 }  // namespace game::testing

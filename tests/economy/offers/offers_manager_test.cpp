@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "economy/economy_fixture.h"
 #include "economy/offers/offers_manager.h"
 #include "economy/rewards/reward_handlers.h"
@@ -107,6 +109,22 @@ TEST_F(OffersTest, OneTimeOfferRunsOnceAndIsWrittenAtOnce) {
   Start();
   EXPECT_TRUE(offers().CheckExecution("once"));
   EXPECT_FALSE(Execute("once"));
+}
+
+// An unreadable save is moved aside with one error and counts as no offer bought: the one-time offer can be bought,
+// and buying it writes a sound record that a restart reads back.
+TEST_F(OffersTest, AnUnreadableSaveIsSetAsideAndNothingCountsAsBought) {
+  engine::FileWriter::WriteNow((dataDir / "Offers.database").string(), R"({"once": {"$type": )");
+  ErrorLog errors;
+  Start();
+  EXPECT_EQ(errors.lines.size(), 1u);
+  EXPECT_TRUE(std::filesystem::exists(dataDir / "Offers.database.damaged"));
+  EXPECT_TRUE(offers().IsInitialized());
+  EXPECT_FALSE(offers().CheckExecution("once"));
+  EXPECT_TRUE(Execute("once"));
+  Restart();
+  Start();
+  EXPECT_TRUE(offers().CheckExecution("once"));
 }
 
 TEST_F(OffersTest, RepeatableOfferPaysAndGrantsEachTimeAndLeavesNoTrace) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "economy/economy_fixture.h"
 #include "economy/upgrades/upgrade_manager.h"
 
@@ -66,6 +68,26 @@ TEST_F(UpgradesTest, UpgradingPaysEveryPriceAndReachesTheNextLevel) {
   auto saved = engine::Json::parse(File("Upgrades.database").value_or("null"));
   EXPECT_TRUE(saved.contains("$type"));
   EXPECT_EQ(saved["armor"], "armor_3");
+}
+
+// An unreadable save (damaged or empty) is moved aside with one error; the tracks start at their starting levels and
+// can still be bought, and the next purchase writes a sound file again.
+TEST_F(UpgradesTest, AnUnreadableSaveIsSetAsideAndBuyingGoesOn) {
+  for (const char* text : {R"({"$type": "Dictionary<String)", ""}) {
+    SCOPED_TRACE(text);
+    container.reset();
+    installers.clear();
+    std::filesystem::remove(dataDir / "Upgrades.database.damaged");
+    engine::FileWriter::WriteNow((dataDir / "Upgrades.database").string(), text);
+    ErrorLog errors;
+    Start();
+    EXPECT_EQ(errors.lines.size(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(dataDir / "Upgrades.database.damaged"));
+    EXPECT_EQ(Id(upgrades().GetUpgradeData("armor")), "armor_1");
+    EXPECT_TRUE(upgrades().TryUpgrade("armor"));
+    Settle();
+    EXPECT_EQ(engine::Json::parse(File("Upgrades.database").value_or("null"))["armor"], "armor_2");
+  }
 }
 
 // Two prices of 60 stars each need 120 held: with 100 nothing is paid, with 120 both are.

@@ -162,5 +162,18 @@ TEST_F(LevelsManagerTest, DamagedSaveIsSetAsideAndDefaultsStay) {
   EXPECT_NE(File("Levels.database").value_or("").find("\"A\": 1"), std::string::npos);
 }
 
+// The other way round: a damaged sequence falls back to the default and the levels read on their own.
+TEST_F(LevelsManagerTest, DamagedSequenceLeavesTheLevelsRead) {
+  ErrorLog errors;
+  Put("Levels", R"({"A": 4, "B": 2})");
+  Put("LevelsSequence", "\"B");
+  auto levels = Start();
+  EXPECT_EQ(levels->SelectedSequenceId(), "A");
+  EXPECT_EQ(levels->CurrentLevel(), 4);
+  EXPECT_EQ(levels->LevelOf("B"), 2);
+  EXPECT_EQ(errors.lines.size(), 1u);
+  EXPECT_EQ(File("LevelsSequence.database.damaged"), "\"B");
+}
+
 }  // namespace
 }  // namespace game::testing
