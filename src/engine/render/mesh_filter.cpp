@@ -5,7 +5,7 @@
 #include "engine/render/mesh_asset.h"
 
 DESCRIBE(engine::MeshFilter, engine::Component, FIELD(_shape), FIELD(_size), FIELD(_radius), FIELD(_segments),
-         FIELD(_asset));
+         FIELD(_asset), GETTER("MeshKey", MeshKey));
 
 namespace engine {
 
