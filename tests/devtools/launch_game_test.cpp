@@ -56,3 +56,34 @@ TEST_P(LaunchLevelTest, LoadsTheCurrentLevelsArenaBesideTheActiveMatchWithThePis
 INSTANTIATE_TEST_SUITE_P(Levels, LaunchLevelTest, ::testing::Values(1, 2, 3, 4));
 
 }  // namespace
+
+namespace {
+
+TEST(LaunchSaves, SamplesThatKeepTheirSavesApartGetAFolderOfTheirOwn) {
+  game::testing::TempFolder folder;
+  folder.WriteContent("configs/framework/launch", R"(// two samples
+    {"$type": "LaunchConfig", "_ownSavesScenes": ["yard", "garden"]})");
+  const std::string base = folder.Data();
+  struct Case {
+    const char* scene;
+    std::string folder;
+  };
+  for (const Case& c : {Case{"yard", base + "/samples/yard"}, Case{"garden", base + "/samples/garden"},
+                        Case{"level", base}, Case{"", base}, Case{"yar", base}}) {
+    SCOPED_TRACE(c.scene);
+    EXPECT_EQ(game::DataDirFor({.dataDir = base, .scene = c.scene, .seed = 1, .cheats = {}}, folder.Content()),
+              c.folder);
+  }
+  // The game's own content sends the yard apart.
+  EXPECT_EQ(game::DataDirFor({.dataDir = base, .scene = "yard", .seed = 1, .cheats = {}},
+                             std::string(DUEL_TEST_DIR) + "/../content"),
+            base + "/samples/yard");
+
+  // Without a configuration nothing is apart; a configuration that cannot be read fails the launch.
+  game::testing::TempFolder bare;
+  EXPECT_EQ(game::DataDirFor({.dataDir = base, .scene = "yard", .seed = 1, .cheats = {}}, bare.Content()), base);
+  bare.WriteContent("configs/framework/launch", R"({"$type": "LaunchConfig", "_ownSavesScenes": "yard"})");
+  EXPECT_ANY_THROW(game::DataDirFor({.dataDir = base, .scene = "yard", .seed = 1, .cheats = {}}, bare.Content()));
+}
+
+}  // namespace

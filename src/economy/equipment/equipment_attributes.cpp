@@ -19,15 +19,10 @@ std::shared_ptr<IAttribute> EquipmentAttribute::CopyInstance() const {
   return copy;
 }
 
-void BigIconAttribute::SetValue(std::string sprite) {
-  _value = sprite;
-  OnValueChanged.Raise(std::move(sprite));
-}
-
 void BigIconAttribute::SetInstance(const IAttribute* attribute) {
   auto* other = dynamic_cast<const BigIconAttribute*>(attribute);
   if (!other) return;
-  SetValue(other->_value);
+  SetValue(other->Value());
   TriggerChanges();
 }
 
@@ -51,5 +46,5 @@ DESCRIBE_SLOT(EquipmentTypeAttribute, IAttribute);
 DESCRIBE_SLOT(ArmorTypeAttribute, EquipmentTypeAttribute);
 DESCRIBE_SLOT(HelmetTypeAttribute, EquipmentTypeAttribute);
 DESCRIBE_SLOT(WeaponTypeAttribute, EquipmentTypeAttribute);
-DESCRIBE(game::BigIconAttribute, game::IAttribute, FIELD(_value), SAVABLE("Implementations.Equipments"));
+DESCRIBE(game::BigIconAttribute, game::SpriteAttribute, SAVABLE("Implementations.Equipments"));
 DESCRIBE(game::WeaponIdAttribute, game::IAttribute, game::ValueFields<Self>(), SAVABLE("Implementations.Equipments"));

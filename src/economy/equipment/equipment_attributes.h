@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/attributes/abstract_attribute.h"
+#include "framework/attributes/engine_attributes.h"
 #include "framework/attributes/marker_attributes.h"
 #include "match/weapons/weapon_id.h"
 
@@ -82,21 +83,12 @@ class ArmorTypeAttribute final : public EquipmentTypeKind<ArmorTypeAttribute> {}
 class HelmetTypeAttribute final : public EquipmentTypeKind<HelmetTypeAttribute> {};
 class WeaponTypeAttribute final : public EquipmentTypeKind<WeaponTypeAttribute> {};
 
-/// The large icon of an item (a sprite's content id). Every SetValue announces, also the sprite already held.
-class BigIconAttribute final : public Kind<BigIconAttribute, IAttribute> {
-  DESCRIBED_FIELDS();
-
+/// The large icon of an item, a kind of sprite. Every SetValue announces, also the sprite already held.
+class BigIconAttribute final : public Kind<BigIconAttribute, SpriteAttribute> {
  public:
-  engine::Event<std::string> OnValueChanged;
-
-  const std::string& Value() const { return _value; }
-  void SetValue(std::string sprite);
-  /// Takes another large icon's sprite, then raises OnChanged.
+  /// Takes another large icon's sprite, announcing it even when it is the one held, then raises OnChanged.
   void SetInstance(const IAttribute* attribute) override;
   std::shared_ptr<IAttribute> CopyInstance() const override;
-
- private:
-  std::string _value;
 };
 
 /// Which match weapon a device, projectile or attack record belongs to.

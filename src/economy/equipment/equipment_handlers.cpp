@@ -147,6 +147,8 @@ engine::Async<> GarmentAttributeHandler<T>::UpdateEquipment() {
   if (damage) damage->IncreaseValue(BonusOf<DamageAttribute>(current));
   if (auto material = current->GetAttribute<StaticsTag, MaterialAttribute>())
     if (engine::MeshRenderer* renderer = _renderer.Get()) renderer->SetMaterial(material->Value().Get());
+  if (auto mesh = current->GetAttribute<StaticsTag, MeshAttribute>())
+    if (engine::MeshFilter* filter = _meshFilter.Get()) filter->SetMeshAsset(mesh->Value().Get());
 }
 
 template class EquipmentAttributeHandler<MainWeaponAttribute>;

@@ -31,12 +31,6 @@ std::shared_ptr<IAttribute> DescriptionAttribute::CopyInstance() const {
   return copy;
 }
 
-std::shared_ptr<IAttribute> IconAttribute::CopyInstance() const {
-  auto copy = std::make_shared<IconAttribute>();
-  copy->SetInstance(this);
-  return copy;
-}
-
 UniqueIdAttribute::UniqueIdAttribute() : Kind(NewGuid()) {}
 
 void UniqueIdAttribute::RegenerateValue() { StoreValue(NewGuid()); }
@@ -68,7 +62,6 @@ std::shared_ptr<IAttribute> ItemAttribute::CopyInstance() const { return std::ma
 DESCRIBE(game::AmountAttribute, game::IntAttribute, SAVABLE("Implementations.Items"));
 DESCRIBE(game::ShortNameAttribute, game::StringAttribute, SAVABLE("Implementations.Items"));
 DESCRIBE(game::DescriptionAttribute, game::StringAttribute, SAVABLE("Implementations.Items"));
-DESCRIBE(game::IconAttribute, game::StringAttribute, SAVABLE("Implementations.Items"));
 DESCRIBE(game::UniqueIdAttribute, game::StringAttribute, SAVABLE("Implementations.Items"));
 DESCRIBE(game::ItemAttribute, game::IAttribute, FIELD(_value), SAVABLE("Implementations.Items"));
 DESCRIBE(game::RarityAttribute, game::IAttribute, NAMESPACE("Implementations.Items"));

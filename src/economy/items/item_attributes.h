@@ -37,12 +37,6 @@ class DescriptionAttribute : public Kind<DescriptionAttribute, StringAttribute> 
   std::shared_ptr<IAttribute> CopyInstance() const override;
 };
 
-/// The sprite id (a content id under sprites/) of an item's icon.
-class IconAttribute : public Kind<IconAttribute, StringAttribute> {
- public:
-  std::shared_ptr<IAttribute> CopyInstance() const override;
-};
-
 /// An id made once, at creation: a random GUID in its 36-character text form. Values handed in never change it; a
 /// definition keeps the value stored with it.
 class UniqueIdAttribute : public Kind<UniqueIdAttribute, StringAttribute> {

@@ -2,11 +2,14 @@
 
 #include <atomic>
 
-DESCRIBE(engine::MeshFilter, engine::Component, FIELD(_shape), FIELD(_size), FIELD(_radius), FIELD(_segments));
+#include "engine/render/mesh_asset.h"
+
+DESCRIBE(engine::MeshFilter, engine::Component, FIELD(_shape), FIELD(_size), FIELD(_radius), FIELD(_segments),
+         FIELD(_asset), GETTER("MeshKey", MeshKey));
 
 namespace engine {
-namespace {
-Mesh Build(PrimitiveShape shape, glm::vec3 size, float radius, int segments) {
+
+Mesh BuildPrimitive(PrimitiveShape shape, glm::vec3 size, float radius, int segments) {
   namespace p = primitives;
   const int round = segments > 0 ? segments : 24;
   switch (shape) {
@@ -29,21 +32,33 @@ Mesh Build(PrimitiveShape shape, glm::vec3 size, float radius, int segments) {
   }
   return p::Box(size);
 }
-}  // namespace
 
 const Mesh& MeshFilter::GetMesh() const {
-  if (!_mesh) _mesh = std::make_shared<const Mesh>(Build(_shape, _size, _radius, _segments));
+  if (!_mesh) {
+    if (const MeshAsset* asset = _asset.Get())
+      _mesh = asset->GetMesh();
+    else
+      _mesh = std::make_shared<const Mesh>(BuildPrimitive(_shape, _size, _radius, _segments));
+  }
   return *_mesh;
+}
+
+void MeshFilter::SetMeshAsset(MeshAsset* asset) {
+  _asset = Ref<MeshAsset>(asset);
+  _mesh.reset();
+  _key.clear();
 }
 
 void MeshFilter::SetMesh(std::shared_ptr<const Mesh> mesh) {
   // A mesh made in code is its own: a serial number, unlike an address, is never reused.
   static std::atomic<uint64_t> serial{0};
+  _asset = Ref<MeshAsset>();
   _mesh = std::move(mesh);
   _key = fmt::format("mesh {}", ++serial);
 }
 
 void MeshFilter::SetShape(PrimitiveShape shape, glm::vec3 size, float radius) {
+  _asset = Ref<MeshAsset>();
   _shape = shape;
   _size = size;
   _radius = radius;
@@ -52,7 +67,9 @@ void MeshFilter::SetShape(PrimitiveShape shape, glm::vec3 size, float radius) {
 }
 
 const std::string& MeshFilter::MeshKey() const {
-  if (_key.empty())
+  if (_key.empty() && _asset.Get())
+    _key = "asset " + _asset.Get()->Id();
+  else if (_key.empty())
     _key = fmt::format("{} {} {} {} {} {}", static_cast<int>(_shape), _size.x, _size.y, _size.z, _radius, _segments);
   return _key;
 }

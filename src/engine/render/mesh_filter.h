@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class MeshAsset;
+
 enum class PrimitiveShape { Box, RoundedBox, Sphere, Capsule, Cylinder, Cone, Plane, Quad };
 
 template <>
@@ -19,8 +21,8 @@ struct EnumNames<PrimitiveShape> {
       {PrimitiveShape::Plane, "Plane"},       {PrimitiveShape::Quad, "Quad"}};
 };
 
-/// The mesh of a scene object: one primitive shape, or a mesh set in code. Filters that describe the same shape
-/// share one copy on the graphics device, so they can be drawn together.
+/// The mesh of a scene object: one primitive shape, a mesh asset named in content, or a mesh set in code. Filters that
+/// describe the same shape share one copy on the graphics device, so they can be drawn together.
 class MeshFilter final : public Component {
   DESCRIBED(MeshFilter);
 
@@ -30,6 +32,9 @@ class MeshFilter final : public Component {
   /// Replaces the primitive with a mesh made in code.
   void SetMesh(std::shared_ptr<const Mesh> mesh);
   void SetShape(PrimitiveShape shape, glm::vec3 size, float radius = 0.1f);
+  /// Draws a mesh asset in place of the primitive; none goes back to the primitive.
+  void SetMeshAsset(MeshAsset* asset);
+  MeshAsset* GetMeshAsset() const { return _asset.Get(); }
   /// Equal for filters whose meshes are equal; changes whenever the mesh does.
   const std::string& MeshKey() const;
 
@@ -42,6 +47,8 @@ class MeshFilter final : public Component {
   float _radius = 0.1f;
   /// Segments around round shapes; 0 for the shape's default.
   int _segments = 0;
+  /// When set, drawn in place of the primitive.
+  Ref<MeshAsset> _asset;
 
  private:
   mutable std::shared_ptr<const Mesh> _mesh;

@@ -1,7 +1,7 @@
 #include "engine/render/mesh_renderer.h"
 
 DESCRIBE(engine::MeshRenderer, engine::Component, FIELD(_material), FIELD(_overrides), FIELD(_castShadows),
-         FIELD(_receiveShadows));
+         FIELD(_receiveShadows), GETTER("MaterialId", MaterialId));
 
 namespace engine {
 

@@ -12,6 +12,8 @@ class MeshRenderer final : public Component {
  public:
   Material* GetMaterial() const { return _material.Get(); }
   void SetMaterial(Material* material) { _material = Ref<Material>(material); }
+  /// The material's content id; empty for none or one made in code.
+  std::string MaterialId() const { return _material ? _material->Id() : std::string(); }
 
   /// This renderer's overrides ("color" overrides the base colour).
   MaterialProperties& Overrides() { return _overrides; }

@@ -72,12 +72,52 @@ std::shared_ptr<IAttribute> MaterialAttribute::CopyInstance() const {
   return copy;
 }
 
+void MeshAttribute::SetInstance(const IAttribute* attribute) {
+  auto* other = dynamic_cast<const MeshAttribute*>(attribute);
+  if (!other || other->_value.Get() == _value.Get()) return;
+  _value = other->_value;
+  TriggerChanges();
+  OnValueChanged.Raise(_value);
+}
+
+std::shared_ptr<IAttribute> MeshAttribute::CopyInstance() const {
+  auto copy = std::make_shared<MeshAttribute>();
+  copy->SetInstance(this);
+  return copy;
+}
+
+void SpriteAttribute::SetValue(std::string sprite) {
+  _value = sprite;
+  OnValueChanged.Raise(std::move(sprite));
+}
+
+void SpriteAttribute::SetInstance(const IAttribute* attribute) {
+  auto* other = dynamic_cast<const SpriteAttribute*>(attribute);
+  if (!other || other->_value == _value) return;
+  _value = other->_value;
+  TriggerChanges();
+  OnValueChanged.Raise(_value);
+}
+
+std::shared_ptr<IAttribute> SpriteAttribute::CopyInstance() const {
+  auto copy = std::make_shared<SpriteAttribute>();
+  copy->SetInstance(this);
+  return copy;
+}
+
 }  // namespace game
 
 DESCRIBE(game::ColorAttribute, game::IAttribute, FIELD(_value), SAVABLE("Implementations.Fundamentals"));
 DESCRIBE(game::Vector3Attribute, game::IAttribute, EDITOR_FIELD(_value), SAVABLE("Implementations.Fundamentals"));
 DESCRIBE(game::SceneObjectAttribute, game::IAttribute, EDITOR_FIELD(_value), SAVABLE("Implementations.Fundamentals"));
 DESCRIBE(game::MaterialAttribute, game::IAttribute, EDITOR_FIELD(_value), SAVABLE("Implementations.Fundamentals"));
+DESCRIBE(game::FloorMaterialAttribute, game::MaterialAttribute, SAVABLE("Implementations.Customizations"));
+DESCRIBE(game::WallMaterialAttribute, game::MaterialAttribute, SAVABLE("Implementations.Customizations"));
+DESCRIBE(game::MeshAttribute, game::IAttribute, EDITOR_FIELD(_value), SAVABLE("Implementations.Fundamentals"));
+DESCRIBE(game::SpriteAttribute, game::IAttribute, EDITOR_FIELD(_value), SAVABLE("Implementations.Fundamentals"));
+DESCRIBE(game::MeshFilterAttribute, game::IAttribute, EDITOR_FIELD(_value), SAVABLE("Implementations.Fundamentals"));
+DESCRIBE(game::RendererAttribute, game::IAttribute, EDITOR_FIELD(_value), SAVABLE("Implementations.Fundamentals"));
+DESCRIBE(game::SkinnedMeshRendererAttribute, game::RendererAttribute, SAVABLE("Implementations.Fundamentals"));
 DESCRIBE(game::TransformAttribute, game::IAttribute, EDITOR_FIELD(_value), SAVABLE("Implementations.Fundamentals"));
 
 DESCRIBE(game::ColliderAttribute, game::IAttribute, game::ValueFields<Self>(), SAVABLE("Implementations.Fundamentals"));

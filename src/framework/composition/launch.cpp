@@ -2,12 +2,15 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
 #include "engine/content/catalogue.h"
 #include "engine/core/log.h"
+#include "engine/core/serialization.h"
+#include "engine/device/file_writer.h"
 
 namespace game {
 namespace fs = std::filesystem;
@@ -28,10 +31,24 @@ std::string FindContentDir(const char* argv0) {
   return (exe.parent_path() / "content").string();
 }
 
+std::string DataDirFor(const LaunchOptions& launch, const std::string& contentDir) {
+  const std::string base = launch.dataDir.empty() ? DefaultDataDir() : launch.dataDir;
+  if (launch.scene.empty()) return base;
+  const std::string path = (fs::path(contentDir) / "configs" / "framework" / "launch.json").string();
+  std::optional<std::string> text = engine::FileWriter::Read(path);
+  if (!text) return base;  // no scene keeps its saves apart
+  engine::ReadContext ctx(engine::ReadContext::Mode::Content, path);
+  const engine::Json json = engine::Json::parse(*text, nullptr, true, true);
+  auto config = engine::CreateFromJson(json, engine::TypeOf<LaunchConfig>(), ctx);
+  const auto& own = dynamic_cast<LaunchConfig&>(*config).OwnSavesScenes();
+  if (std::find(own.begin(), own.end(), launch.scene) == own.end()) return base;
+  return (fs::path(base) / "samples" / launch.scene).string();
+}
+
 engine::EngineOptions MakeEngineOptions(const LaunchOptions& launch, const char* argv0) {
   engine::EngineOptions o;
   o.contentDir = FindContentDir(argv0);
-  o.dataDir = launch.dataDir.empty() ? DefaultDataDir() : launch.dataDir;
+  o.dataDir = DataDirFor(launch, o.contentDir);
   std::error_code ec;
   fs::create_directories(o.dataDir, ec);
   if (ec) engine::Log::Error("Cannot create the data folder {}: {}", o.dataDir, ec.message());
@@ -59,3 +76,6 @@ void StartGame(engine::Engine& engine, const std::string& scene, LaunchRequest r
 }
 
 }  // namespace game
+
+DESCRIBE(game::LaunchConfig, game::ScriptableNodeObject, EDITOR_FIELD(_ownSavesScenes),
+         NAMESPACE("Implementations.Fundamentals"));

@@ -7,6 +7,7 @@
 #include "economy/items/item_data.h"
 #include "economy/items/items_manager.h"
 #include "framework/assets/assets_manager.h"
+#include "framework/attributes/engine_attributes.h"
 #include "framework/data/data_manager.h"
 #include "framework/input/input_manager.h"
 #include "framework/input/interactable.h"
@@ -90,10 +91,10 @@ engine::Async<> CurrencyAnimationsController::Fly(std::string itemId, int32_t it
     burst->Release();
     co_return;
   }
-  auto icon = definition->GetAttribute<StaticsTag, IconAttribute>();
+  auto icon = definition->GetAttribute<StaticsTag, SpriteAttribute>();
   Interactable* touched = _inputManager->GetCurrentInteractable(0);
   engine::Rect* start = touched ? touched->GetSceneObject().GetComponent<engine::Rect>() : nullptr;
-  burst->Initialize(icon ? icon->Value().value_or("") : std::string(), itemAmount, start, ScreenCentre(*target));
+  burst->Initialize(icon ? icon->Value() : std::string(), itemAmount, start, ScreenCentre(*target));
 }
 
 }  // namespace game

@@ -63,6 +63,10 @@ void AttributableShortNameView::Show(IAttributable& record) {
   SetText(_nameText, StaticText<ShortNameAttribute>(record));
 }
 
-void AttributableSpriteView::Show(IAttributable& record) { SetSprite(_image, StaticText<IconAttribute>(record)); }
+void AttributableSpriteView::Show(IAttributable& record) {
+  // A large icon is a sprite too: the first sprite of the record shows, whichever kind it is.
+  auto attribute = record.GetAttribute<StaticsTag, SpriteAttribute>();
+  SetSprite(_image, attribute ? attribute->Value() : std::string());
+}
 
 }  // namespace game

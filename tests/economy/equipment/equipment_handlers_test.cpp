@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/mesh_asset.h"
+#include "engine/render/mesh_filter.h"
+
 #include "economy/equipment/equipment_fixture.h"
 #include "economy/equipment/equipment_handlers.h"
 #include "engine/render/material.h"
@@ -161,6 +164,8 @@ TEST_F(EquipmentHandlersTest, GarmentsMoveTheirBonusesAndLookOntoTheFighter) {
     EXPECT_EQ(damage->Value(), c.damage);
   }
   EXPECT_EQ(body->GetMaterial(), &engine.catalogue().LoadNow<engine::Material>("materials/khaki"));
+  EXPECT_EQ(unit.GetSceneObject().Find("Body")->GetComponent<engine::MeshFilter>()->GetMeshAsset(),
+            &engine.catalogue().LoadNow<engine::MeshAsset>("meshes/vest"));
 }
 
 }  // namespace

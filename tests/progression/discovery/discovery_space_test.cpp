@@ -108,6 +108,31 @@ TEST_F(DiscoverySpaceTest, LeavingEndsTheMoveForGoodAndLootInFlightCountsOnRetur
   EXPECT_TRUE(space->IsActive());
 }
 
+// A carrier that brings the whole price in one step and comes back while it flies finds nothing lacking: an amount
+// of 0 trades nothing (it used to divide by its step of 0).
+TEST_F(DiscoverySpaceTest, ReturningWhileTheWholePriceFliesTradesNothingMore) {
+  folder.WriteContent("templates/hasty", R"({"name": "Hasty", "position": [0, 0, -20], "components": [
+    {"$type": "Inventory", "_id": "Player"},
+    {"$type": "ItemsProvider", "_itemsContainer": ".", "_itemsFilter": {"$type": "ByIdItemsFilter", "_itemId": "stars"}},
+    {"$type": "Rigidbody", "_isKinematic": true, "_useGravity": false},
+    {"$type": "SphereCollider", "_radius": 0.5, "_isTrigger": true},
+    {"$type": "InterplayTriggerProvider", "_interplayController": "."},
+    {"$type": "InterplayController", "_interplayBehaviours": [{"Key": "DiscoverySpace", "Value": {
+      "$type": "DiscoverySpaceBehaviour", "_initPoint": ".", "_itemsProvider": ".", "_moveCount": 1, "_moveDelay": 0.5}}]}]})");
+  Leave();
+  carrier = &Spawn("templates/hasty");
+  Frames(2);
+  Enter();
+  Seconds(0.05);  // all 10 are flying
+  Leave();
+  Frames(2);
+  Enter();
+  Seconds(2);
+  EXPECT_EQ(Delivered(), 10);
+  EXPECT_EQ(Carried(), 90);
+  EXPECT_TRUE(space->IsActive());
+}
+
 TEST_F(DiscoverySpaceTest, ANewPriceInPlayStartsFromNothingAndOpensOnlyWhenItIsPaid) {
   inventories().AddItem("Space", "stars", 3);
   inventories().AddItem("Space", "gems", 1);

@@ -2,6 +2,7 @@
 
 #include "../ui_fixture.h"
 #include "economy/converters/item_converters.h"
+#include "economy/equipment/equipment_attributes.h"
 #include "economy/items/item.h"
 #include "economy/items/item_attributes.h"
 #include "economy/items/scene_items_container.h"
@@ -157,9 +158,9 @@ TEST_F(DataViewsTest, TextAndSpriteViewsReadTheirStaticAttributeOrShowEmpty) {
   auto named = std::make_shared<game::NameAttribute>();
   named->SetValue("Stars");
   item.AddAttribute<game::StaticsTag, game::NameAttribute>(nullptr, named);
-  auto sprite = std::make_shared<game::IconAttribute>();
+  auto sprite = std::make_shared<game::SpriteAttribute>();
   sprite->SetValue("sprites/icon_star");
-  item.AddAttribute<game::StaticsTag, game::IconAttribute>(nullptr, sprite);
+  item.AddAttribute<game::StaticsTag, game::SpriteAttribute>(nullptr, sprite);
   description.SetText("old");
   for (game::AbstractDataView* view :
        std::initializer_list<game::AbstractDataView*>{&nameView, &descriptionView, &iconView})
@@ -168,6 +169,15 @@ TEST_F(DataViewsTest, TextAndSpriteViewsReadTheirStaticAttributeOrShowEmpty) {
   EXPECT_EQ(description.Text(), "");
   EXPECT_EQ(icon.Sprite(), "sprites/icon_star");
   EXPECT_EQ(descriptionView.LastData(), &item);
+
+  // A large icon is a kind of sprite: listed before the plain one, it is the one shown.
+  game::Item framed("gems", 1);
+  auto big = std::make_shared<game::BigIconAttribute>();
+  big->SetValue("sprites/big_gem");
+  framed.AddAttribute<game::StaticsTag, game::BigIconAttribute>(nullptr, big);
+  framed.AddAttribute<game::StaticsTag, game::IAttribute>(nullptr, sprite->CopyInstance());
+  iconView.Initialize(&framed);
+  EXPECT_EQ(icon.Sprite(), "sprites/big_gem");
 }
 
 TEST_F(DataViewsTest, ConverterViewConvertsAndHandsNullOnWithoutAnError) {
