@@ -233,6 +233,13 @@ std::vector<RaycastHit> PhysicsWorld::SphereCastAll(glm::vec3 origin, float radi
   return _impl->Sweep(origin, radius, direction, maxDistance, layerMask, _impl->HitTriggers(triggers), true);
 }
 
+void PhysicsWorld::SphereCastAll(glm::vec3 origin, float radius, glm::vec3 direction, float maxDistance,
+                                 uint32_t layerMask, std::vector<RaycastHit>& hits, TriggerInteraction triggers) {
+  const std::vector<RaycastHit>& found =
+      _impl->Sweep(origin, radius, direction, maxDistance, layerMask, _impl->HitTriggers(triggers), true);
+  hits.assign(found.begin(), found.end());
+}
+
 int PhysicsWorld::OverlapSphere(glm::vec3 centre, float radius, std::span<Collider*> results, uint32_t layerMask,
                                 TriggerInteraction triggers) {
   return _impl->Overlap(centre, radius, results, layerMask, _impl->HitTriggers(triggers));
