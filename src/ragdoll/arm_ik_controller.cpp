@@ -35,6 +35,7 @@ void CollectTorsoColliders(engine::SceneObject& object, const std::vector<engine
 
 void ArmIKController::Initialize(AnimationFollowSetup& setup) {
   _setup = &setup;
+  _hits.reserve(16);  // a forearm's cast meets a handful of colliders
   _torsoColliders.clear();
   _rotationTargetRigidbodies.clear();
   const auto& bodies = setup.SlaveRigidbodies();

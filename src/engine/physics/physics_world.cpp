@@ -249,6 +249,10 @@ int PhysicsWorld::OverlapSphere(glm::vec3 centre, float radius, std::span<Collid
 
 PhysicsWorld::Impl::Impl(PhysicsWorld& w)
     : world(w), dispatcher(&config, w), dynamics(&dispatcher, &broadphase, &solver, &config) {
+  // Room for a busy cast from the start, so that the first duel's casts do not grow the kept lists.
+  constexpr size_t kCastRoom = 64;
+  sweepHits.reserve(kCastRoom);
+  sweepFound.reserve(kCastRoom);
   auto& info = dynamics.getSolverInfo();
   info.m_numIterations = kSolverIterations;
   info.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
