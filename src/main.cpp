@@ -15,6 +15,8 @@ int main(int argc, char** argv) {
   game::LaunchOptions launch;
   app.add_option("--data-dir", launch.dataDir, "Folder for saves (default: $XDG_DATA_HOME/duel)");
   app.add_option("--scene", launch.scene, "Start in this scene of content/scenes/ instead of the first one");
+  double reportSeconds = 0;
+  app.add_option("--report-frames", reportSeconds, "Log the frame rate after every span of this many seconds");
   game::AddCheatOption(app, launch.cheats);
   CLI11_PARSE(app, argc, argv);
 
@@ -23,7 +25,7 @@ int main(int argc, char** argv) {
     engine::Window window("Duel");
     engine::Renderer renderer(engine);
     game::LaunchGame(engine, launch);
-    engine::RunGameLoop(engine, window, renderer);
+    engine::RunGameLoop(engine, window, renderer, reportSeconds);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "duel: %s\n", e.what());
     return 1;

@@ -46,14 +46,15 @@ out vec4 o_color;
 float Shadow() {
   vec3 p = v_shadow.xyz / v_shadow.w;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-  // A 4x4 grid of filtered taps: soft edges a few texels wide.
+  // A 2x2 grid of filtered taps, each a bilinear blend of four depth tests: soft edges about three texels wide, at
+  // a quarter of the lookups of a 4x4 grid, which a software rasteriser feels.
   float lit = 0.0;
-  for (int y = 0; y < 4; ++y)
-    for (int x = 0; x < 4; ++x) {
-      vec2 offset = (vec2(float(x), float(y)) - 1.5) * u_shadowTexel * 1.2;
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 2; ++x) {
+      vec2 offset = (vec2(float(x), float(y)) - 0.5) * u_shadowTexel * 1.5;
       lit += texture(u_shadowMap, vec3(p.xy + offset, p.z));
     }
-  return lit / 16.0;
+  return lit / 4.0;
 }
 
 void main() {

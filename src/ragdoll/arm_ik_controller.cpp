@@ -35,6 +35,7 @@ void CollectTorsoColliders(engine::SceneObject& object, const std::vector<engine
 
 void ArmIKController::Initialize(AnimationFollowSetup& setup) {
   _setup = &setup;
+  _hits.reserve(16);  // a forearm's cast meets a handful of colliders
   _torsoColliders.clear();
   _rotationTargetRigidbodies.clear();
   const auto& bodies = setup.SlaveRigidbodies();
@@ -71,9 +72,9 @@ void ArmIKController::Separate(float m) {
   auto& physics = engine::Engine::Current().physics();
   for (int i = 0; i < _raysPerSegment; ++i) {
     const float t = float(i) / float(_raysPerSegment - 1);
-    auto hits =
-        physics.SphereCastAll(s + (e - s) * std::clamp(t, 0.0f, 1.0f), _rayRadius, dir, length * (1 - t), _torsoLayers);
-    for (const auto& hit : hits) {
+    physics.SphereCastAll(s + (e - s) * std::clamp(t, 0.0f, 1.0f), _rayRadius, dir, length * (1 - t), _torsoLayers,
+                          _hits);
+    for (const auto& hit : _hits) {
       const bool torso = std::any_of(_torsoColliders.begin(), _torsoColliders.end(),
                                      [&](const auto& c) { return c.Get() == hit.collider; });
       if (!torso || !hit.rigidbody) continue;

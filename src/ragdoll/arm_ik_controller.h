@@ -43,6 +43,7 @@ class ArmIKController final : public engine::Component {
   bool _showDebugInfo = false;
   std::vector<engine::Ref<engine::Collider>> _torsoColliders;
   std::vector<engine::Ref<engine::Rigidbody>> _rotationTargetRigidbodies;
+  std::vector<engine::RaycastHit> _hits;  // the last cast's, kept so that a frame's casts allocate nothing
   AnimationFollowSetup* _setup = nullptr;
   engine::Ref<engine::Transform> _target;
 };

@@ -47,6 +47,27 @@ TEST(Event, UnsubscribeRemovesTheLatestDuplicate) {
   EXPECT_EQ(event.Count(), 2u);
 }
 
+// Lists are changed in place when nothing else holds them: a copy of the event and a raise in progress each keep
+// the list they had.
+TEST(Event, ACopyKeepsItsOwnSubscribers) {
+  std::vector<int> log;
+  Listener a{&log, 1}, b{&log, 2};
+  engine::Event<int> original;
+  original.Subscribe(&a, &Listener::On);
+  engine::Event<int> copy = original;
+  copy.Subscribe(&b, &Listener::On);
+  original.Unsubscribe(&a, &Listener::On);
+  original.Raise(1);
+  copy.Raise(2);
+  EXPECT_EQ(log, (std::vector<int>{102, 202}));
+  // Taken away and put back many times, as a pooled object does, the list holds one entry.
+  for (int i = 0; i < 100; ++i) {
+    copy.Unsubscribe(&b, &Listener::On);
+    copy.Subscribe(&b, &Listener::On);
+  }
+  EXPECT_EQ(copy.Count(), 2u);
+}
+
 TEST(Event, ASubscriberFailureReachesTheRaiserAndStopsTheRest) {
   std::vector<int> log;
   engine::Event<int> event;

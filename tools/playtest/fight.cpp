@@ -62,6 +62,29 @@ Duel FindDuel(engine::World& world) {
 
 }  // namespace
 
+void Runner::HoldWeapon(const std::string& weapon) {
+  std::optional<game::WeaponId> choice;
+  for (const auto& [id, name] : engine::EnumNames<game::WeaponId>::kValues)
+    if (weapon == name) choice = id;
+  if (!choice) throw std::runtime_error("no weapon named " + weapon);
+  if (FindComponent<game::GameplayBehavioursController>(_engine.world()))
+    throw std::runtime_error("the match had started before the weapon could be chosen");
+  _heldWeapon = choice;
+  KeepWeapon();
+}
+
+void Runner::KeepWeapon() {
+  if (!_heldWeapon) return;
+  engine::World& world = _engine.world();
+  // Chosen again each frame until the level's match exists, since the find-match screen draws one at random before
+  // it loads the level.
+  if (FindComponent<game::GameplayBehavioursController>(world)) {
+    _heldWeapon.reset();
+  } else if (game::WeaponsManager* weapons = world.injector ? world.injector->Get<game::WeaponsManager>() : nullptr) {
+    weapons->SelectWeapon(*_heldWeapon);
+  }
+}
+
 bool Runner::Fight(double seconds, const std::string& weapon, bool idle) {
   engine::World& world = _engine.world();
   const int frames = static_cast<int>(seconds / kFrame + 0.5);
@@ -70,22 +93,7 @@ bool Runner::Fight(double seconds, const std::string& weapon, bool idle) {
     Step();
     return ++frame < frames && !_engine.QuitRequested();
   };
-  std::optional<game::WeaponId> choice;
-  if (!weapon.empty()) {
-    for (const auto& [id, name] : engine::EnumNames<game::WeaponId>::kValues)
-      if (weapon == name) choice = id;
-    if (!choice) throw std::runtime_error("no weapon named " + weapon);
-  }
-  // The weapon is chosen once the game scope is built and before the level's match arms its fighters.
-  while (choice && !FindComponent<game::GameplayBehavioursController>(world)) {
-    if (game::WeaponsManager* weapons = world.injector ? world.injector->Get<game::WeaponsManager>() : nullptr) {
-      weapons->SelectWeapon(*choice);
-      choice.reset();
-    } else if (!tick()) {
-      return false;
-    }
-  }
-  if (choice) throw std::runtime_error("the match had started before the weapon could be chosen");
+  if (!weapon.empty()) HoldWeapon(weapon);
   while (!game::GameplayBehavioursController::GameplayActive())
     if (!tick()) return false;
 

@@ -7,10 +7,12 @@
 #include <sstream>
 
 #include "allocations.h"
+#include "engine/content/catalogue.h"
 #include "engine/device/file_writer.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/world.h"
+#include "engine/tween/tween.h"
 #include "target.h"
 
 namespace playtest {
@@ -67,16 +69,30 @@ void Runner::Step() {
   engine::Renderer* renderer = _drawing.Existing();
   const uint64_t drawn = renderer ? renderer->FramesDrawn() : 0;
   const double physicsBefore = _engine.physics().MicrosecondsInside();
+  _allocations += TakeAllocationCount();
+  const uint64_t begun = Begun();
+  const bool loading = _engine.catalogue().PendingCount() > 0;
   const auto start = std::chrono::steady_clock::now();
   _engine.Frame(kFrame);
   const auto end = std::chrono::steady_clock::now();
+  const uint64_t allocated = TakeAllocationCount();
+  _allocations += allocated;
+  if (Begun() == begun && !loading) {
+    ++_quietFrames;
+    _quietAllocations += allocated;
+  }
   // Each frame's file writes end before the next frame (outside its time), so a run does not hang on the disk.
   _engine.files().Flush();
+  KeepWeapon();
   double micros = std::chrono::duration<double, std::micro>(end - start).count();
   // Frame times leave drawing out.
   if (renderer && renderer->FramesDrawn() != drawn) micros -= renderer->LastDrawMicros();
   _frameMicros.push_back(micros);
   _physicsMicros += _engine.physics().MicrosecondsInside() - physicsBefore;
+}
+
+uint64_t Runner::Begun() const {
+  return _engine.world().EnableChanges() + _engine.tasksBegun + _engine.tweens().Started();
 }
 
 bool Runner::RunUntil(const std::string& target, double seconds, bool wantActive) {
@@ -177,12 +193,15 @@ void Runner::Stats() {
   if (engine::Renderer* r = _drawing.Existing()) draw = r->TakeStats();
   j["draw_us_mean"] = draw.frames ? draw.microsTotal / draw.frames : 0.0;
   j["draw_calls_max"] = draw.drawCallsMax;
-  j["allocations"] = TakeAllocationCount();
+  j["allocations"] = _allocations + TakeAllocationCount();
+  j["quiet_frames"] = _quietFrames;
+  j["quiet_allocations"] = _quietAllocations;
   j["live_objects"] = _engine.world().LiveObjectCount();
   j["rss_mb"] = RssMb();
   std::cout << j.dump() << std::endl;
   _frameMicros.clear();
   _physicsMicros = 0;
+  _allocations = _quietFrames = _quietAllocations = 0;
 }
 
 int Runner::Run(const std::string& script) {
@@ -261,6 +280,8 @@ int Runner::Run(const std::string& script) {
         }
         if (!Fight(words.size() >= 2 ? std::stod(words[1]) : 180.0, weapon, idle))
           return fail("the match has not ended in time");
+      } else if (cmd == "weapon" && words.size() == 2) {
+        HoldWeapon(words[1]);
       } else if (cmd == "monkey" && words.size() == 2) {
         Monkey(std::stod(words[1]));
       } else if (cmd == "pause" && words.size() == 1) {

@@ -7,6 +7,7 @@
 #include "drawing.h"
 #include "engine/core/engine.h"
 #include "engine/core/type.h"
+#include "match/weapons/weapon_id.h"
 #include "touches.h"
 
 namespace playtest {
@@ -23,6 +24,8 @@ class Runner {
 
  private:
   void Step();
+  /// Components enabled or disabled, coroutines and tweens begun: what a frame that starts or ends something moves.
+  uint64_t Begun() const;
   bool RunUntil(const std::string& target, double seconds, bool wantActive);
   std::optional<engine::Json> Print(const std::string& target);
   void Stats();
@@ -34,13 +37,21 @@ class Runner {
   /// Plays the player's side until the match ends; `weapon` (a weapon's name, or empty) is chosen for the match when
   /// the command runs before the level starts, and an idle player never touches.
   bool Fight(double seconds, const std::string& weapon, bool idle);
+  /// Chooses a weapon (by name) for the next match, and keeps it chosen until that match exists.
+  void HoldWeapon(const std::string& weapon);
+  /// Once a frame: selects the held weapon again, or lets it go once the match exists.
+  void KeepWeapon();
 
   engine::Engine& _engine;
   Drawing& _drawing;
   Touches _touches;
-  glm::vec2 _finger{0};  // where the script's one finger is, pixels
+  std::optional<game::WeaponId> _heldWeapon;  // for the next match, until it exists
+  glm::vec2 _finger{0};                       // where the script's one finger is, pixels
   std::vector<double> _frameMicros;
   double _physicsMicros = 0;  // inside the physics library since the last stats
+  // Since the last stats: every allocation, and the frames that began and ended nothing and loaded no content, with
+  // what they allocated.
+  uint64_t _allocations = 0, _quietFrames = 0, _quietAllocations = 0;
 };
 
 }  // namespace playtest

@@ -185,6 +185,12 @@ size_t CanvasSystem::DrawCallCount() const {
 
 std::vector<Component*> CanvasSystem::PickAll(glm::vec2 screenPixel) const {
   std::vector<Component*> hits;
+  PickAll(screenPixel, hits);
+  return hits;
+}
+
+void CanvasSystem::PickAll(glm::vec2 screenPixel, std::vector<Component*>& hits) const {
+  hits.clear();
   for (const Canvas* canvas : _ordered) {
     if (!canvas->IsActiveAndEnabled()) continue;
     glm::vec2 point = screenPixel;
@@ -207,10 +213,10 @@ std::vector<Component*> CanvasSystem::PickAll(glm::vec2 screenPixel) const {
       const Walk w = parent.Enter(o);
       if (!w.blocks) return;
       if (rect && (!w.clip || w.clip->Contains(point))) {
-        for (auto* g : o.GetComponents<Graphic>()) {
-          if (!g->IsEnabled() || !g->IsRaycastTarget()) continue;
-          if (auto local = rect->ScreenToLocal(point); local && g->HitTest(*local)) hits.push_back(g);
-        }
+        ForEachEnabled<Graphic>(o, [&](Graphic& g) {
+          if (!g.IsRaycastTarget()) return;
+          if (auto local = rect->ScreenToLocal(point); local && g.HitTest(*local)) hits.push_back(&g);
+        });
       }
       const Walk below = w.Below(o, rect);
       ForEachActiveChild(o, [&](const SceneObject& child) { self(self, child, rect, below); });
@@ -218,7 +224,6 @@ std::vector<Component*> CanvasSystem::PickAll(glm::vec2 screenPixel) const {
     visit(visit, canvas->GetSceneObject(), nullptr, Walk{});
   }
   std::reverse(hits.begin(), hits.end());
-  return hits;
 }
 
 bool CanvasSystem::IsInteractable(const SceneObject& object) {

@@ -49,6 +49,8 @@ class CanvasSystem {
 
   /// Raycast-target graphics under a screen pixel (y up), front to back, as the last layout placed them.
   std::vector<Component*> PickAll(glm::vec2 screenPixel) const;
+  /// The same into `hits`, which it clears first; a caller that keeps the list picks every frame without allocating.
+  void PickAll(glm::vec2 screenPixel, std::vector<Component*>& hits) const;
   /// Whether an element takes input: no canvas group above it has `interactable` off.
   static bool IsInteractable(const SceneObject& object);
 

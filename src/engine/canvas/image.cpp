@@ -1,5 +1,6 @@
 #include "engine/canvas/image.h"
 
+#include <array>
 #include <numbers>
 
 #include "engine/canvas/canvas_system.h"
@@ -108,16 +109,19 @@ void Image::Filled(DrawContext& c, const AtlasRegion& region, PixelRect r, glm::
     const glm::vec2 d(std::cos(angle), std::sin(angle));
     return glm::vec2(0.5f) + d * (0.5f / std::max(std::abs(d.x), std::abs(d.y)));
   };
-  std::vector<float> angles{start};
+  // The start, the corners that the sweep passes (at most four in a whole turn) and the end, on the stack: a fill
+  // that moves is drawn every frame.
+  std::array<float, 6> angles{start};
+  size_t n = 1;
   for (int k = -8; k <= 8; ++k) {
     const float t = (pi * (0.25f + 0.5f * static_cast<float>(k)) - start) / sweep;  // corners at 45 + 90k degrees
-    if (t > 0 && t < 1) angles.push_back(t);
+    if (t > 0 && t < 1 && n + 1 < angles.size()) angles[n++] = t;
   }
-  std::sort(angles.begin() + 1, angles.end());
-  for (size_t i = 1; i < angles.size(); ++i) angles[i] = start + sweep * angles[i];
-  angles.push_back(start + sweep);
+  std::sort(angles.begin() + 1, angles.begin() + static_cast<std::ptrdiff_t>(n));
+  for (size_t i = 1; i < n; ++i) angles[i] = start + sweep * angles[i];
+  angles[n++] = start + sweep;
   const glm::vec2 size = r.Size();
-  for (size_t i = 0; i + 1 < angles.size(); ++i) {
+  for (size_t i = 0; i + 1 < n; ++i) {
     const glm::vec2 f[] = {glm::vec2(0.5f), edgePoint(angles[i]), edgePoint(angles[i + 1])};
     glm::vec2 p[3], uv[3];
     for (int k = 0; k < 3; ++k) {

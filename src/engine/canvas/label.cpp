@@ -15,10 +15,11 @@ namespace engine {
 
 const TextLayout& Label::LayoutAt(float size, glm::vec2 box, bool wrap, TextOverflow overflow,
                                   float rasterScale) const {
-  LayoutKey key{_text, _font,      _colour,  size, rasterScale, _lineSpacing,
-                box,   _alignment, overflow, wrap, _richText,   _bold};
+  const LayoutParameters parameters{_colour,    size,     rasterScale, _lineSpacing, box,
+                                    _alignment, overflow, wrap,        _richText,    _bold};
   for (auto it = _layouts.begin(); it != _layouts.end(); ++it) {
-    if (it->first == key) {
+    const LayoutKey& key = it->first;
+    if (key.parameters == parameters && key.text == _text && key.font == _font) {
       std::rotate(it, it + 1, _layouts.end());
       return _layouts.back().second;
     }
@@ -34,7 +35,7 @@ const TextLayout& Label::LayoutAt(float size, glm::vec2 box, bool wrap, TextOver
   s.lineSpacing = _lineSpacing;
   constexpr size_t kKept = 6;
   if (_layouts.size() >= kKept) _layouts.erase(_layouts.begin());
-  _layouts.emplace_back(std::move(key),
+  _layouts.emplace_back(LayoutKey{_text, _font, parameters},
                         LayoutText(system.GetFonts(), ParseRichText(_text, _colour, size, _bold, _richText), s));
   return _layouts.back().second;
 }
@@ -69,10 +70,21 @@ const TextLayout& Label::Layout(float rasterScale) const {
   return LayoutAt(size, box, _wrap, _overflow, rasterScale);
 }
 
+float Label::DrawnScale(float rasterScale) {
+  const bool moving = _lastRasterScale > 0 && rasterScale != _lastRasterScale;
+  _lastRasterScale = rasterScale;
+  if (!moving) return rasterScale;
+  // Half octaves, rounded up so that glyphs are shrunk rather than blown up (by at most 1.41), and no finer than a
+  // sixteenth: a pop from nothing to full size lays the text out seven times, not once a frame.
+  constexpr float kStepsPerOctave = 2, kSmallest = 1.0f / 16;
+  const float step = std::ceil(std::log2(std::max(rasterScale, kSmallest)) * kStepsPerOctave) / kStepsPerOctave;
+  return std::exp2(step);
+}
+
 void Label::Populate(DrawContext& c) {
   const Rect* rect = OwnRect();
   if (!rect || _text.empty()) return;
-  const TextLayout& layout = Layout(c.rasterScale);
+  const TextLayout& layout = Layout(DrawnScale(c.rasterScale));
   const glm::vec2 origin = rect->LocalRect().min;
   // Snap the pen to whole pixels when the element is not rotated or scaled, so that glyph texels meet screen pixels.
   const glm::mat3& m = rect->LocalToSpace();

@@ -46,6 +46,10 @@ class Label final : public Graphic {
  private:
   const TextLayout& LayoutAt(float size, glm::vec2 box, bool wrap, TextOverflow overflow, float rasterScale) const;
   float CanvasScale() const;
+  /// The raster scale to draw at. A scale that differs from the last drawing's (a pop or a pulse) would need a new
+  /// layout every frame, so while it moves it is rounded up to one of a few fixed steps, which the kept layouts
+  /// serve; a still scale is drawn exactly.
+  float DrawnScale(float rasterScale);
 
   std::string _text;
   std::string _font;  // a font file name; empty for the game's typeface
@@ -59,17 +63,22 @@ class Label final : public Graphic {
   float _minSize = 10;
   float _lineSpacing = 1;
   int _maxVisibleCharacters = -1;
+  float _lastRasterScale = 0;  // screen pixels per unit at the last drawing; 0 before the first
 
-  /// Everything a layout depends on: layout groups, best fit and drawing ask for the same few each frame.
-  struct LayoutKey {
-    std::string text, font;
+  /// Everything a layout depends on: layout groups, best fit and drawing ask for the same few each frame. A lookup
+  /// compares the texts in place, so that finding a kept layout copies no string.
+  struct LayoutParameters {
     glm::vec4 colour;
     float size, rasterScale, lineSpacing;
     glm::vec2 box;
     Alignment alignment;
     TextOverflow overflow;
     bool wrap, rich, bold;
-    bool operator==(const LayoutKey&) const = default;
+    bool operator==(const LayoutParameters&) const = default;
+  };
+  struct LayoutKey {
+    std::string text, font;
+    LayoutParameters parameters;
   };
   mutable std::vector<std::pair<LayoutKey, TextLayout>> _layouts;  // the most recent last
 };

@@ -86,6 +86,8 @@ class Catalogue {
 
   /// Called by the engine at the start of each frame: finishes requests.
   void Update();
+  /// Requests not yet finished: the frames until they are loading content.
+  size_t PendingCount() const { return _pending.size(); }
 
   /// Parses a file as JSON with comments.
   Json ReadJson(const std::string& id) const;

@@ -45,6 +45,7 @@ void TaskStateBase::Untie() {
 void TaskStateBase::LinkRunning() {
   if (!Engine::HasCurrent()) return;
   _runningHead = &Engine::Current().runningTasks;
+  ++Engine::Current().tasksBegun;
   _nextRunning = *_runningHead;
   if (_nextRunning) _nextRunning->_prevRunning = this;
   *_runningHead = this;

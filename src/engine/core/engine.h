@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -60,6 +61,8 @@ class Engine {
   Scheduler scheduler;
   /// Tasks whose coroutines still run; unwound when the engine shuts down.
   TaskStateBase* runningTasks = nullptr;
+  /// Coroutines begun since the engine started.
+  uint64_t tasksBegun = 0;
   Event<bool> onApplicationPause;
   Event<> onApplicationQuit;
   /// Raised right after the two above, once their subscribers have run: the place to flush saves.

@@ -79,17 +79,14 @@ class Event {
   }
   void Subscribe(const Handler& handler) {
     if (!handler) return;
-    auto next = _list ? std::make_shared<List>(*_list) : std::make_shared<List>();
-    next->push_back(handler);
-    _list = std::move(next);
+    Writable().push_back(handler);
   }
   void Unsubscribe(const Handler& handler) {
     if (!_list) return;
     for (size_t i = _list->size(); i-- > 0;) {
       if ((*_list)[i] == handler) {
-        auto next = std::make_shared<List>(*_list);
-        next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
-        _list = std::move(next);
+        List& list = Writable();
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
         return;
       }
     }
@@ -106,7 +103,17 @@ class Event {
 
  private:
   using List = std::vector<Handler>;
-  std::shared_ptr<const List> _list;
+  /// The list to change: a copy while a raise holds a snapshot of it, else the list itself, so that a pooled object
+  /// that subscribes as it is taken and unsubscribes as it goes back allocates nothing once the list has grown.
+  List& Writable() {
+    if (!_list || _list.use_count() > 1) {
+      auto copy = _list ? std::make_shared<List>(*_list) : std::make_shared<List>();
+      _list = copy;
+      return *copy;
+    }
+    return *_list;
+  }
+  std::shared_ptr<List> _list;
 };
 
 }  // namespace engine

@@ -233,6 +233,13 @@ std::vector<RaycastHit> PhysicsWorld::SphereCastAll(glm::vec3 origin, float radi
   return _impl->Sweep(origin, radius, direction, maxDistance, layerMask, _impl->HitTriggers(triggers), true);
 }
 
+void PhysicsWorld::SphereCastAll(glm::vec3 origin, float radius, glm::vec3 direction, float maxDistance,
+                                 uint32_t layerMask, std::vector<RaycastHit>& hits, TriggerInteraction triggers) {
+  const std::vector<RaycastHit>& found =
+      _impl->Sweep(origin, radius, direction, maxDistance, layerMask, _impl->HitTriggers(triggers), true);
+  hits.assign(found.begin(), found.end());
+}
+
 int PhysicsWorld::OverlapSphere(glm::vec3 centre, float radius, std::span<Collider*> results, uint32_t layerMask,
                                 TriggerInteraction triggers) {
   return _impl->Overlap(centre, radius, results, layerMask, _impl->HitTriggers(triggers));
@@ -242,6 +249,10 @@ int PhysicsWorld::OverlapSphere(glm::vec3 centre, float radius, std::span<Collid
 
 PhysicsWorld::Impl::Impl(PhysicsWorld& w)
     : world(w), dispatcher(&config, w), dynamics(&dispatcher, &broadphase, &solver, &config) {
+  // Room for a busy cast from the start, so that the first duel's casts do not grow the kept lists.
+  constexpr size_t kCastRoom = 64;
+  sweepHits.reserve(kCastRoom);
+  sweepFound.reserve(kCastRoom);
   auto& info = dynamics.getSolverInfo();
   info.m_numIterations = kSolverIterations;
   info.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;

@@ -76,6 +76,9 @@ class PhysicsWorld {
   std::vector<RaycastHit> SphereCastAll(glm::vec3 origin, float radius, glm::vec3 direction,
                                         float maxDistance = kInfiniteDistance, uint32_t layerMask = kAllLayers,
                                         TriggerInteraction triggers = TriggerInteraction::UseGlobal);
+  /// The same into `hits`, which it clears first; a caller that keeps the list casts every frame without allocating.
+  void SphereCastAll(glm::vec3 origin, float radius, glm::vec3 direction, float maxDistance, uint32_t layerMask,
+                     std::vector<RaycastHit>& hits, TriggerInteraction triggers = TriggerInteraction::UseGlobal);
   /// Writes the colliders that overlap a sphere into `results`, in the order the simulation finds them, and returns
   /// how many it wrote; at most results.size().
   int OverlapSphere(glm::vec3 centre, float radius, std::span<Collider*> results, uint32_t layerMask = kAllLayers,

@@ -548,7 +548,8 @@ struct Renderer::Impl {
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
-    target.Resolve();
+    // The screen is resolved once, after its canvases: on a software rasteriser each copy of it costs milliseconds.
+    if (texture) target.Resolve();
   }
 
   static float Distance2(glm::vec3 a, glm::vec3 b) { return glm::dot(a - b, a - b); }
@@ -588,7 +589,6 @@ struct Renderer::Impl {
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glEnable(GL_DEPTH_TEST);
-    screen->Resolve();
   }
 
   std::vector<uint8_t> Read(const gl::RenderTarget& target) const {
@@ -672,11 +672,11 @@ void Renderer::Render() {
     glViewport(0, 0, d.screen->width, d.screen->height);
     glClearColor(c.x, c.y, c.z, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    d.screen->Resolve();
   }
   d.canvas->Refresh(_engine.canvas().Textures());
   for (Camera* camera : d.cameras) d.DrawCamera(*camera, calls);
   d.DrawScreenCanvases(calls);
+  d.screen->Resolve();
   // Device meshes that nothing has drawn for a while go: meshes made in code may come and go each frame.
   constexpr uint64_t kKeepFrames = 600;
   std::erase_if(d.meshes, [&](const auto& e) { return e.second.lastUsed + kKeepFrames < d.framesDrawn; });

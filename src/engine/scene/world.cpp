@@ -87,9 +87,11 @@ SceneObject* World::Find(std::string_view path) const {
 void World::Register(Component* c) {
   c->_enabledIndex = _enabled.size();
   _enabled.push_back(c);
+  ++_enableChanges;
 }
 
 void World::Unregister(Component* c) {
+  ++_enableChanges;
   if (c->_enabledIndex < _enabled.size() && _enabled[c->_enabledIndex] == c) {
     _enabled[c->_enabledIndex] = nullptr;
     ++_holes;

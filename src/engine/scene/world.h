@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,6 +48,9 @@ class World {
   void Clear();
 
   size_t LiveObjectCount() const;
+  /// Enables and disables of components since the world began: a frame that changes none has started and ended
+  /// nothing (no object made, taken from a pool, shown, hidden or given back).
+  uint64_t EnableChanges() const { return _enableChanges; }
 
  private:
   friend class SceneObject;
@@ -62,6 +66,7 @@ class World {
   Scene* _persistent = nullptr;
   std::vector<Component*> _enabled;  // in enable order; null entries are compacted at the end of the frame
   size_t _holes = 0;
+  uint64_t _enableChanges = 0;
   std::vector<SceneObject*> _pendingObjects;
   std::vector<Component*> _pendingComponents;
   std::vector<Scene*> _pendingScenes;

@@ -55,6 +55,7 @@ void Tween::Awaiter::await_suspend(std::coroutine_handle<> h) {
 
 Tween Tweens::Add(std::shared_ptr<TweenState> state) {
   _active.push_back(state);
+  ++_started;
   return Tween(std::move(state));
 }
 

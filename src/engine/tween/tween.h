@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -74,10 +75,13 @@ class Tweens {
   /// Kills every tween of a target; with `complete` each first jumps to its end.
   void Kill(const void* target, bool complete = false);
   size_t Count() const { return _active.size(); }
+  /// Tweens added since the engine started.
+  uint64_t Started() const { return _started; }
 
  private:
   std::vector<std::shared_ptr<TweenState>> _active;
   std::vector<std::shared_ptr<TweenState>> _scratch;
+  uint64_t _started = 0;
 };
 
 // Common tweens. Durations in seconds; the default ease is out-quad.

@@ -46,9 +46,9 @@ void InputManager::UpdateTouch(const Pointer& pointer, int inputId) {
 
 Interactable* InputManager::Pick(glm::vec2 position) const {
   engine::Engine& e = engine::Engine::Current();
-  const std::vector<engine::Component*> ui = e.canvas().PickAll(position);
-  if (!ui.empty())
-    if (Interactable* hit = ui.front()->GetSceneObject().GetComponentInParent<Interactable>()) return hit;
+  e.canvas().PickAll(position, _picked);
+  if (!_picked.empty())
+    if (Interactable* hit = _picked.front()->GetSceneObject().GetComponentInParent<Interactable>()) return hit;
   // A UI element without an interactable does not hide what lies behind it.
   if (Interactable* hit = PickPhysics(_camera.Get(), position)) return hit;
   return PickPhysics(engine::Camera::Main(), position);
@@ -66,7 +66,8 @@ Interactable* InputManager::PickPhysics(const engine::Camera* camera, glm::vec2 
 }
 
 bool InputManager::ScrollingUnder(glm::vec2 position) const {
-  for (engine::Component* c : engine::Engine::Current().canvas().PickAll(position)) {
+  engine::Engine::Current().canvas().PickAll(position, _picked);
+  for (engine::Component* c : _picked) {
     const auto* scroll = c->GetSceneObject().GetComponentInParent<engine::ScrollRect>();
     if (scroll && glm::length(scroll->Velocity()) > 1) return true;
   }

@@ -65,6 +65,8 @@ class InputManager : public engine::Object, public engine::IInitializable {
   std::map<int, bool> _isPointerDown;
   Interactables _previousInteractables, _currentInteractables, _selectedInteractables;
   engine::Ref<engine::Camera> _camera;
+  /// The canvas's hits under the last pointer looked at, kept so that picking every frame allocates nothing.
+  mutable std::vector<engine::Component*> _picked;
 };
 
 }  // namespace game

@@ -102,6 +102,13 @@ engine::Async<> LoadingManager::Run(engine::Ref<LoadingData> loadingData) {
 
   co_await engine::Delay(0.5, engine::TimeKind::Unscaled);
   if (ILoadingScreen* shown = _loadingScreen.Get()) _loadingScreens->HideLoadingScreen(*shown);
+  // From here the player sees the group; tools time the start-up by this line.
+  if (const LoadingData* shown = loadingData.Get()) {
+    std::string ids;
+    for (const LoadingParameters& parameters : shown->LoadingParameters())
+      ids += " " + parameters.AssetReference().AssetGUID();
+    engine::Log::Info("[LoadingManager] Shown:{}", ids);
+  }
 }
 
 engine::Async<engine::Scene*> LoadingManager::LoadScene(const LoadingParameters& parameters,
