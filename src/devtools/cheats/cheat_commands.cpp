@@ -14,6 +14,7 @@
 #include "economy/inventories/inventories_manager.h"
 #include "economy/items/item_attributes.h"
 #include "economy/items/items_manager.h"
+#include "economy/upgrades/upgrade_manager.h"
 #include "engine/core/log.h"
 #include "match/weapons/weapon_id.h"
 #include "progression/levels/weapons_manager.h"
@@ -156,6 +157,19 @@ const std::vector<Command>& Commands() {
            return {};
          }
          return "case " + a[0] + " has no rarity row " + a[1];
+       }},
+      {"UpgradeCheat.Upgrade",
+       {"TRACK"},
+       "buys the next level of an upgrade track with its prices, and logs the level reached",
+       [](engine::Resolver& r, const Arguments& a) -> std::string {
+         UpgradeManager* upgrades = r.Get<UpgradeManager>();
+         if (!upgrades) return "no upgrade manager";
+         UpgradeData* reached = upgrades->GetUpgradeData(a[0]);
+         if (!reached) return "no upgrade track named " + a[0];
+         // A level that cannot be bought (the last, or its prices not held) leaves the track where it is.
+         if (upgrades->TryUpgrade(a[0])) reached = upgrades->GetUpgradeData(a[0]);
+         engine::Log::Info(fmt::format("[Cheat] upgrade {}: {}", a[0], reached ? reached->Id() : std::string()));
+         return {};
        }},
       {"WeaponsCheat.SelectWeapon",
        {"WEAPON"},

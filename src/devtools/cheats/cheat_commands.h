@@ -7,7 +7,7 @@
 namespace game {
 
 /// The developer commands given with `--cheat "NAME ARGUMENTS"`, run once after start-up with the game's services.
-/// They reach the inventory, equipment and case-drop cheats, which have no screen.
+/// They reach the inventory, equipment, upgrade and case-drop cheats, which have no screen.
 class CheatCommands {
  public:
   /// Empty when the text names a known command with arguments of the right form; else what is wrong with it.

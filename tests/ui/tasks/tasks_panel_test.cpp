@@ -109,7 +109,9 @@ TEST_F(TasksPanelTest, EitherSwitchButtonFlipsTheTabs) {
 TEST_F(TasksPanelTest, RowsShowProgressAndStandCompleteFirstClaimedLast) {
   Win(3);
   TaskScreen& screen = Show();
-  EXPECT_EQ(DailyRows(screen), (std::vector<std::string>{"Win three duels", "Win a duel", "Win five duels"}));
+  // Three wins also meet "150 stars or 2 wins"; "2 wins and 300 stars" still lacks the stars.
+  EXPECT_EQ(DailyRows(screen), (std::vector<std::string>{"Get 150 stars or 2 wins", "Win three duels", "Win a duel",
+                                                         "Win five duels", "2 wins and 300 stars"}));
   auto count = [&](size_t i) {
     return Row(screen, i).GetSceneObject().Find("Progress/Bar/Count")->GetComponent<engine::Label>()->Text();
   };
@@ -125,7 +127,8 @@ TEST_F(TasksPanelTest, RowsShowProgressAndStandCompleteFirstClaimedLast) {
 
   Click(*Row(screen, 0).GetSceneObject().Find("ClaimButton"));
   Frames(2);
-  EXPECT_EQ(DailyRows(screen), (std::vector<std::string>{"Win three duels", "Win five duels", "Win a duel"}));
+  EXPECT_EQ(DailyRows(screen), (std::vector<std::string>{"Get 150 stars or 2 wins", "Win three duels", "Win five duels",
+                                                         "2 wins and 300 stars", "Win a duel"}));
   EXPECT_TRUE(Row(screen, 0).GetSceneObject().Find("Done")->IsActiveSelf());
   EXPECT_FALSE(Row(screen, 0).GetSceneObject().Find("ClaimButton")->IsActiveSelf());
 }
