@@ -4,11 +4,11 @@
 #include <CLI/CLI.hpp>
 
 #include "devtools/cheats/cheat_option.h"
+#include "devtools/launch/launch_game.h"
 #include "engine/core/engine.h"
 #include "engine/device/game_loop.h"
 #include "engine/device/window.h"
 #include "engine/render/renderer.h"
-#include "devtools/launch/launch_game.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"Duel: two fighters, one thumb."};

@@ -11,9 +11,9 @@
 #include <CLI/CLI.hpp>
 
 #include "devtools/cheats/cheat_option.h"
+#include "devtools/launch/launch_game.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "devtools/launch/launch_game.h"
 #include "script.h"
 
 int main(int argc, char** argv) {
