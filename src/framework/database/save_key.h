@@ -74,13 +74,15 @@ class SaveKey {
   /// new path; empty, with the reason in `error`, when it cannot be moved.
   static std::string MoveAside(const std::string& path, std::error_code& error);
 
+  /// Logs once that the key cannot be read, and why, and moves its file aside.
+  static void SetAside(const std::string& key, std::string_view reason);
+
   /// Deepest nesting of arrays and objects accepted before parsing; save files stay far below it.
   static constexpr int kMaxJsonDepth = 4 * engine::ReadContext::kMaxDepth;
 
  private:
   using Reader = std::function<void(const engine::Json&, engine::ReadContext&)>;
   static bool LoadJson(DatabaseManager& database, const std::string& key, const Reader& read);
-  static void SetAside(const std::string& key, std::string_view reason);
   static std::string Dump(const engine::Json& json);
 };
 

@@ -52,6 +52,8 @@ class LightingController final : public engine::Component {
   LightingController();
   ~LightingController() override;
 
+  /// The mask's raw bytes are kept as the save key "Fog", in "Fog.database".
+  static constexpr const char* kSaveKey = "Fog";
   static constexpr const char* kSaveFile = "Fog.database";
 
   glm::vec4 FogColor() const { return _fogColor; }
@@ -76,7 +78,8 @@ class LightingController final : public engine::Component {
   void Disable() override;
   void LateTick() override;
   void Destroyed() override;
-  /// Reads the saved mask when it fits this one exactly; otherwise warns and keeps the mask clear.
+  /// Reads the saved mask when it fits this one exactly; otherwise sets the file aside as damaged and keeps the
+  /// mask clear.
   void LoadSaved();
   /// Merges a revealed disc into the mask, keeping the larger value of each texel; true when a texel changed.
   bool Reveal(glm::vec2 centre, float radius);
