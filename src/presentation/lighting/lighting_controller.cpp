@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -163,7 +164,18 @@ void LightingController::Save() {
   // The writer gets its own copy: the mask goes on changing while the write waits its turn.
   const auto& rgba = _fogOfWarTexture->rgba;
   std::string bytes(rgba.begin(), rgba.end());
-  engine::Engine::Current().files().Write(SavePath(), std::move(bytes));
+  Write(std::move(bytes));
+}
+
+engine::Async<> LightingController::Write(std::string bytes) {
+  try {
+    co_await engine::Engine::Current().files().Write(SavePath(), std::move(bytes));
+    _saveFailing = false;
+  } catch (const std::exception& e) {
+    // Autosaves retry often; a disk that stays full or locked is reported once.
+    if (!std::exchange(_saveFailing, true))
+      engine::Log::Error("[LightingController] The fog of war cannot be saved ({}); the game plays on", e.what());
+  }
 }
 
 void LightingController::ClearSaveData() {

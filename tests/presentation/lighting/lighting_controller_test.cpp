@@ -116,6 +116,33 @@ TEST_F(FogOfWarTest, SaveWritesASnapshotThatTheNextLoadStartsFrom) {
   EXPECT_EQ(controller->RevealedTexels(), 0);
 }
 
+TEST_F(FogOfWarTest, SavesThatKeepFailingAreLoggedOnceAndKeepTheOldFile) {
+  Load();
+  const std::string path = (dataDir / LightingController::kSaveFile).string();
+  engine::FileWriter::WriteNow(path, "old");
+  std::filesystem::create_directory(path + ".tmp");  // the writer's temporary name is taken, so every write fails
+  testing::ErrorLog errors;
+  for (int i = 0; i < 3; ++i) {
+    controller->Save();
+    engine.files().Flush();
+    Frames();
+  }
+  EXPECT_EQ(errors.lines.size(), 1u);
+  EXPECT_EQ(engine::FileWriter::Read(path), "old");
+  // Written again, and a later failure is reported anew.
+  std::filesystem::remove(path + ".tmp");
+  controller->Save();
+  engine.files().Flush();
+  Frames();
+  EXPECT_EQ(engine::FileWriter::Read(path)->size(), kMaskBytes);
+  std::filesystem::create_directory(path + ".tmp");
+  controller->Save();
+  engine.files().Flush();
+  Frames();
+  EXPECT_EQ(errors.lines.size(), 2u);
+  std::filesystem::remove(path + ".tmp");
+}
+
 TEST_F(FogOfWarTest, ADamagedSavedMaskIsSetAsideInOneLine) {
   std::string noise(kMaskBytes, '\0');
   for (size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>(i * 37 % 251);
