@@ -74,9 +74,16 @@ bool SaveKey::LoadJson(DatabaseManager& database, const std::string& key, const 
   return false;
 }
 
-std::optional<std::string> SaveKey::LoadText(DatabaseManager& database, const std::string& key) {
+std::optional<std::string> SaveKey::LoadText(DatabaseManager& database, const std::string& key,
+                                             const std::function<std::string(const std::string&)>& check) {
   if (!database.Contain(key)) return std::nullopt;
-  return database.Receive(key);
+  std::string text = database.Receive(key);
+  if (check)
+    if (std::string reason = check(text); !reason.empty()) {
+      SetAside(key, reason);
+      return std::nullopt;
+    }
+  return text;
 }
 
 std::optional<int64_t> SaveKey::LoadInteger(DatabaseManager& database, const std::string& key) {

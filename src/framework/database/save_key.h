@@ -49,8 +49,10 @@ class SaveKey {
     });
   }
 
-  /// A key holding a bare text, taken as it is.
-  static std::optional<std::string> LoadText(DatabaseManager& database, const std::string& key);
+  /// A key holding a bare text, taken as it is unless `check` names a reason to refuse it (empty means sound), in
+  /// which case it is damaged.
+  static std::optional<std::string> LoadText(DatabaseManager& database, const std::string& key,
+                                             const std::function<std::string(const std::string&)>& check = {});
   /// A key holding a bare decimal integer; anything else is damaged.
   static std::optional<int64_t> LoadInteger(DatabaseManager& database, const std::string& key);
 
