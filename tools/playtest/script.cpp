@@ -80,9 +80,21 @@ void Runner::Step() {
 }
 
 bool Runner::RunUntil(const std::string& target, double seconds, bool wantActive) {
+  // "A|B" stands for either target.
+  std::vector<std::string> alternatives;
+  for (size_t begin = 0;;) {
+    const size_t bar = target.find('|', begin);
+    alternatives.push_back(target.substr(begin, bar - begin));
+    if (bar == std::string::npos) break;
+    begin = bar + 1;
+  }
+  auto anyActive = [&] {
+    return std::any_of(alternatives.begin(), alternatives.end(),
+                       [&](const std::string& t) { return FindTarget(_engine, t).object != nullptr; });
+  };
   const int frames = static_cast<int>(seconds / kFrame + 0.5);
   for (int i = 0; i <= frames; ++i) {
-    if ((FindTarget(_engine, target).object != nullptr) == wantActive) return true;
+    if (anyActive() == wantActive) return true;
     if (i < frames) Step();
   }
   return false;
@@ -108,7 +120,14 @@ bool Runner::Tap(const std::string& target) {
   return true;
 }
 
-void Runner::Monkey(double seconds) {
+std::string Runner::Monkey(double seconds) {
+  // A screen the player cannot leave: nothing a touch could press for this long, or the same screens this long
+  // while the monkey keeps touching. Seconds of game time; a match or a loading sequence ends well within both.
+  constexpr double kNothingToTap = 30;
+  constexpr double kSameScreens = 300;
+  constexpr int kCheckEvery = 30;  // frames
+  double untappable = 0, unchanged = 0;
+  std::string screens = _touches.Screens();
   struct Running {
     Touches::Gesture gesture;
     int frame = 0;
@@ -140,10 +159,19 @@ void Runner::Monkey(double seconds) {
     }
     std::erase_if(running, [](const Running& r) { return r.frame >= r.gesture.frames; });
     Step();
-    if (_engine.QuitRequested()) return;
+    if (_engine.QuitRequested()) return {};
+    if (f % kCheckEvery != kCheckEvery - 1) continue;
+    const double checked = kCheckEvery * kFrame;
+    untappable = _touches.AnyTappable() ? 0 : untappable + checked;
+    std::string now = _touches.Screens();
+    unchanged = now == screens ? unchanged + checked : 0;
+    screens = std::move(now);
+    if (untappable >= kNothingToTap) return fmt::format("nothing to press for {:.0f} s on: {}", untappable, screens);
+    if (unchanged >= kSameScreens) return fmt::format("the same screens for {:.0f} s: {}", unchanged, screens);
   }
   for (const Running& r : running) _engine.input().PointerUp(r.gesture.pointer, r.gesture.to);
   Step();
+  return {};
 }
 
 void Runner::Stats() {
@@ -244,7 +272,7 @@ int Runner::Run(const std::string& script) {
         if (!Fight(words.size() >= 2 ? std::stod(words[1]) : 180.0, weapon, idle))
           return fail("the match has not ended in time");
       } else if (cmd == "monkey" && words.size() == 2) {
-        Monkey(std::stod(words[1]));
+        if (std::string stuck = Monkey(std::stod(words[1])); !stuck.empty()) return fail(stuck);
       } else if (cmd == "pause" && words.size() == 1) {
         _engine.NotifyPause(true);
       } else if (cmd == "resume" && words.size() == 1) {

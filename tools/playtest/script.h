@@ -27,7 +27,8 @@ class Runner {
   std::optional<engine::Json> Print(const std::string& target);
   void Stats();
   bool Tap(const std::string& target);
-  void Monkey(double seconds);
+  /// Random touches for `seconds` of game time; empty, or what keeps the player on a screen they cannot leave.
+  std::string Monkey(double seconds);
   /// Waits for a match and plays the player's side through touches on the joystick until the match has ended;
   /// false when it has not ended within `seconds`.
   /// Plays the player's side until the match ends; `weapon` (a weapon's name, or empty) is chosen for the match when
