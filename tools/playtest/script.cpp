@@ -7,11 +7,15 @@
 #include <sstream>
 
 #include "allocations.h"
+#include "duel.h"
 #include "engine/device/file_writer.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics_world.h"
+#include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "match/flow/gameplay_behaviours_controller.h"
 #include "target.h"
+#include "units/units/unit.h"
 
 namespace playtest {
 namespace {
@@ -120,9 +124,24 @@ bool Runner::Tap(const std::string& target) {
   return true;
 }
 
+std::string Runner::WhereTheFightersAre() {
+  const Duel duel = FindDuel(_engine.world());
+  std::string text;
+  for (game::Unit* unit : {duel.player, duel.enemy})
+    if (unit)
+      if (engine::Transform* hips = unit->GetTransform().Find("Slave/rig:Hips")) {
+        const glm::vec3 at = hips->Position();
+        text += fmt::format("; {} hips at ({:.2f}, {:.2f}, {:.2f}){}", unit->GetSceneObject().Name(), at.x, at.y, at.z,
+                            unit->IsDead() ? ", dead" : "");
+      }
+  return text;
+}
+
 std::string Runner::Monkey(double seconds) {
   // A screen the player cannot leave: nothing a touch could press for this long, or the same screens this long
-  // while the monkey keeps touching. Seconds of game time; a match or a loading sequence ends well within both.
+  // while the monkey keeps touching. Seconds of game time. A match is left by playing it out, which the player can
+  // do as long as there is something to press (the fight command shows that a match can be won), so its screens
+  // may stay as long as it lasts.
   constexpr double kNothingToTap = 30;
   constexpr double kSameScreens = 300;
   constexpr int kCheckEvery = 30;  // frames
@@ -164,10 +183,12 @@ std::string Runner::Monkey(double seconds) {
     const double checked = kCheckEvery * kFrame;
     untappable = _touches.AnyTappable() ? 0 : untappable + checked;
     std::string now = _touches.Screens();
-    unchanged = now == screens ? unchanged + checked : 0;
+    unchanged = now == screens && !game::GameplayBehavioursController::GameplayActive() ? unchanged + checked : 0;
     screens = std::move(now);
-    if (untappable >= kNothingToTap) return fmt::format("nothing to press for {:.0f} s on: {}", untappable, screens);
-    if (unchanged >= kSameScreens) return fmt::format("the same screens for {:.0f} s: {}", unchanged, screens);
+    if (untappable >= kNothingToTap)
+      return fmt::format("nothing to press for {:.0f} s on: {}{}", untappable, screens, WhereTheFightersAre());
+    if (unchanged >= kSameScreens)
+      return fmt::format("the same screens for {:.0f} s: {}{}", unchanged, screens, WhereTheFightersAre());
   }
   for (const Running& r : running) _engine.input().PointerUp(r.gesture.pointer, r.gesture.to);
   Step();

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "duel.h"
 #include "engine/canvas/canvas_system.h"
 #include "engine/canvas/rect.h"
 #include "engine/core/injection.h"
@@ -12,16 +11,11 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
-#include "framework/attributes/tag.h"
 #include "framework/input/input_manager.h"
 #include "match/control/joystick.h"
-#include "match/flow/gameplay_behaviours_controller.h"
 #include "target.h"
 #include "ui/elements/button.h"
 #include "ui/screens/abstract_screen.h"
-#include "units/characteristics/characteristics.h"
-#include "units/gameplay/gameplay_tags.h"
-#include "units/units/unit.h"
 
 namespace playtest {
 namespace {
@@ -158,14 +152,6 @@ std::string Touches::Screens() const {
   VisitActive(_engine, [&](engine::SceneObject& o) {
     if (o.GetComponent<game::AbstractScreen>() || EngineScreenOpen(o)) text += "/" + o.Name();
   });
-  // A match is left by its end, which hits bring nearer: each hit changes what the player sees.
-  if (game::GameplayBehavioursController::GameplayActive()) {
-    const Duel duel = FindDuel(_engine.world());
-    for (game::Unit* unit : {duel.player, duel.enemy})
-      if (unit)
-        if (auto health = unit->GetAttribute<game::CharacteristicsTag, game::HealthAttribute>())
-          text += " health " + std::to_string(health->Value());
-  }
   return text;
 }
 

@@ -39,7 +39,7 @@ class Touches {
   /// buttons).
   bool AnyTappable() const;
   /// What the player sees, as text that changes whenever the screen does: the loaded scenes, the active full
-  /// screens, the engine's open screens and, during a match, the fighters' health.
+  /// screens and the engine's open screens.
   std::string Screens() const;
 
  private:

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Random touches over the whole game: SEEDS runs of MINUTES of game time each, every run on a fresh data folder.
 # A run fails on a sanitizer finding, on any error the game logs, and on a screen the player cannot leave (playtest's
-# monkey: nothing to press for 30 s, or the same screens for 5 minutes, where a match whose fighters are hit
-# changes what is seen). Use the sanitizer build's playtest.
+# monkey: nothing to press for 30 s, or the same screens for 5 minutes outside a match). Use the sanitizer build's
+# playtest.
 # SEEDS is a count (seeds 1 to N) or a range FIRST-LAST; MINUTES may have decimals.
 # Usage: monkey.sh PLAYTEST SEEDS MINUTES [PARALLEL]
 set -euo pipefail
