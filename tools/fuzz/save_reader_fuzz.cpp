@@ -1,5 +1,6 @@
-// Feeds arbitrary bytes to the save reader as the files of several real save keys: reading must never crash, hang
-// or leak, whatever the file holds. Built with the sanitizer preset; run `fuzz_save_reader -max_total_time=600`.
+// Feeds arbitrary bytes to the save reader as the files of the game's save keys: reading must never crash, hang or
+// leak, whatever the file holds. Built with the sanitizer preset, with the reader and the classes it reads
+// instrumented for coverage; run `fuzz_save_reader -max_total_time=600 CORPUS` (docs/tools.md).
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -9,11 +10,16 @@
 
 #include <unistd.h>
 
+#include "economy/cases/cases_manager.h"
 #include "economy/inventories/inventories_manager.h"
+#include "economy/offers/offers_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "framework/attributes/attribute.h"
 #include "framework/database/database_manager.h"
 #include "framework/database/save_key.h"
+#include "framework/utilities/ordered_map.h"
+#include "progression/leagues/leagues.h"
 #include "progression/levels/levels_manager.h"
 #include "progression/quests/quests.h"
 #include "progression/tasks/tasks_config.h"
@@ -23,8 +29,10 @@ namespace {
 
 struct Harness {
   // One folder per process, so runs side by side do not share their files.
-  std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("duel-fuzz-saves-" + std::to_string(getpid()));
+  // In memory where the system offers it: every input is written and read a dozen times.
+  std::filesystem::path folder = (std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm")
+                                                                            : std::filesystem::temp_directory_path()) /
+                                 ("duel-fuzz-saves-" + std::to_string(getpid()));
   std::unique_ptr<engine::Engine> engine;
   std::unique_ptr<game::DatabaseManager> database;
 
@@ -34,6 +42,13 @@ struct Harness {
         engine::EngineOptions{.seed = 1, .contentDir = {}, .dataDir = folder.string()});
     database = std::make_unique<game::DatabaseManager>();
     engine::Log::SetSink([](engine::LogLevel, std::string_view) {});  // every rejection logs; keep the run quiet
+  }
+
+  ~Harness() {
+    database.reset();
+    engine.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
   }
 
   template <typename T>
@@ -57,5 +72,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   harness.Read<game::TokensConfig::Counts>(bytes);
   harness.Read<std::vector<std::string>>(bytes);
   harness.Read<game::SequenceLevels>(bytes);
+  harness.Read<std::vector<std::shared_ptr<game::IAttribute>>>(bytes);
+  harness.Read<game::OrderedMap<std::string, std::string>>(bytes);
+  harness.Read<game::LeaguesManager::Infos>(bytes);
+  harness.Read<game::DropWeightsMap>(bytes);
+  harness.Read<game::OpeningsCountsMap>(bytes);
+  harness.Read<game::ExecutedOffers>(bytes);
   return 0;
 }

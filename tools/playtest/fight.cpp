@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "duel.h"
 #include "engine/canvas/rect.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
@@ -35,30 +36,6 @@ constexpr float kChest = 0.25f;        // m above the hips
 constexpr float kSettled = 0.08f;      // m of aim error at which the thumb lifts
 constexpr float kMaxDrag = 5;          // pixels a frame
 constexpr float kPixelsPerMetre = 12;  // drag per metre of aim error
-
-template <typename T>
-T* FindComponent(engine::World& world) {
-  T* found = nullptr;
-  for (auto& scene : world.Scenes())
-    for (auto& root : scene->Roots())
-      root->Visit([&](engine::SceneObject& o) {
-        if (!found && o.IsActiveInHierarchy()) found = o.GetComponent<T>();
-      });
-  return found;
-}
-
-/// The fighters of the running match, from its start step.
-struct Duel {
-  game::Unit* player = nullptr;
-  game::Unit* enemy = nullptr;
-};
-Duel FindDuel(engine::World& world) {
-  auto* controller = FindComponent<game::GameplayBehavioursController>(world);
-  if (!controller) return {};
-  for (auto& step : controller->StartSteps())
-    if (auto* start = dynamic_cast<game::StartGameplayBehaviour*>(step.get())) return {start->Player(), start->Enemy()};
-  return {};
-}
 
 }  // namespace
 

@@ -7,13 +7,17 @@
 #include <sstream>
 
 #include "allocations.h"
+#include "duel.h"
 #include "engine/content/catalogue.h"
 #include "engine/device/file_writer.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics_world.h"
+#include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
+#include "match/flow/gameplay_behaviours_controller.h"
 #include "target.h"
+#include "units/units/unit.h"
 
 namespace playtest {
 namespace {
@@ -96,9 +100,21 @@ uint64_t Runner::Begun() const {
 }
 
 bool Runner::RunUntil(const std::string& target, double seconds, bool wantActive) {
+  // "A|B" stands for either target.
+  std::vector<std::string> alternatives;
+  for (size_t begin = 0;;) {
+    const size_t bar = target.find('|', begin);
+    alternatives.push_back(target.substr(begin, bar - begin));
+    if (bar == std::string::npos) break;
+    begin = bar + 1;
+  }
+  auto anyActive = [&] {
+    return std::any_of(alternatives.begin(), alternatives.end(),
+                       [&](const std::string& t) { return FindTarget(_engine, t).object != nullptr; });
+  };
   const int frames = static_cast<int>(seconds / kFrame + 0.5);
   for (int i = 0; i <= frames; ++i) {
-    if ((FindTarget(_engine, target).object != nullptr) == wantActive) return true;
+    if (anyActive() == wantActive) return true;
     if (i < frames) Step();
   }
   return false;
@@ -138,7 +154,29 @@ bool Runner::Hammer(const std::string& target, double seconds) {
   return true;
 }
 
-void Runner::Monkey(double seconds) {
+std::string Runner::WhereTheFightersAre() {
+  const Duel duel = FindDuel(_engine.world());
+  std::string text;
+  for (game::Unit* unit : {duel.player, duel.enemy})
+    if (unit)
+      if (engine::Transform* hips = unit->GetTransform().Find("Slave/rig:Hips")) {
+        const glm::vec3 at = hips->Position();
+        text += fmt::format("; {} hips at ({:.2f}, {:.2f}, {:.2f}){}", unit->GetSceneObject().Name(), at.x, at.y, at.z,
+                            unit->IsDead() ? ", dead" : "");
+      }
+  return text;
+}
+
+std::string Runner::Monkey(double seconds) {
+  // A screen the player cannot leave: nothing a touch could press for this long, or the same screens this long
+  // while the monkey keeps touching. Seconds of game time. A match is left by playing it out, which the player can
+  // do as long as there is something to press (the fight command shows that a match can be won), so its screens
+  // may stay as long as it lasts.
+  constexpr double kNothingToTap = 30;
+  constexpr double kSameScreens = 300;
+  constexpr int kCheckEvery = 30;  // frames
+  double untappable = 0, unchanged = 0;
+  std::string screens = _touches.Screens();
   struct Running {
     Touches::Gesture gesture;
     int frame = 0;
@@ -170,10 +208,21 @@ void Runner::Monkey(double seconds) {
     }
     std::erase_if(running, [](const Running& r) { return r.frame >= r.gesture.frames; });
     Step();
-    if (_engine.QuitRequested()) return;
+    if (_engine.QuitRequested()) return {};
+    if (f % kCheckEvery != kCheckEvery - 1) continue;
+    const double checked = kCheckEvery * kFrame;
+    untappable = _touches.AnyTappable() ? 0 : untappable + checked;
+    std::string now = _touches.Screens();
+    unchanged = now == screens && !game::GameplayBehavioursController::GameplayActive() ? unchanged + checked : 0;
+    screens = std::move(now);
+    if (untappable >= kNothingToTap)
+      return fmt::format("nothing to press for {:.0f} s on: {}{}", untappable, screens, WhereTheFightersAre());
+    if (unchanged >= kSameScreens)
+      return fmt::format("the same screens for {:.0f} s: {}{}", unchanged, screens, WhereTheFightersAre());
   }
   for (const Running& r : running) _engine.input().PointerUp(r.gesture.pointer, r.gesture.to);
   Step();
+  return {};
 }
 
 void Runner::Stats() {
@@ -283,7 +332,7 @@ int Runner::Run(const std::string& script) {
       } else if (cmd == "weapon" && words.size() == 2) {
         HoldWeapon(words[1]);
       } else if (cmd == "monkey" && words.size() == 2) {
-        Monkey(std::stod(words[1]));
+        if (std::string stuck = Monkey(std::stod(words[1])); !stuck.empty()) return fail(stuck);
       } else if (cmd == "pause" && words.size() == 1) {
         _engine.NotifyPause(true);
       } else if (cmd == "resume" && words.size() == 1) {

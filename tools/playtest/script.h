@@ -31,7 +31,10 @@ class Runner {
   void Stats();
   bool Tap(const std::string& target, int fingers = 1);
   bool Hammer(const std::string& target, double seconds);
-  void Monkey(double seconds);
+  /// Random touches for `seconds` of game time; empty, or what keeps the player on a screen they cannot leave.
+  std::string Monkey(double seconds);
+  /// Where the fighters of the running match stand, for a report; empty outside a match.
+  std::string WhereTheFightersAre();
   /// Waits for a match and plays the player's side through touches on the joystick until the match has ended;
   /// false when it has not ended within `seconds`.
   /// Plays the player's side until the match ends; `weapon` (a weapon's name, or empty) is chosen for the match when

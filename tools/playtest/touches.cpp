@@ -5,12 +5,17 @@
 #include "engine/canvas/canvas_system.h"
 #include "engine/canvas/rect.h"
 #include "engine/core/injection.h"
+#include "engine/device/gallery/gallery_picker.h"
+#include "engine/device/gallery/image_cropper.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "framework/input/input_manager.h"
+#include "match/control/joystick.h"
 #include "target.h"
+#include "ui/elements/button.h"
+#include "ui/screens/abstract_screen.h"
 
 namespace playtest {
 namespace {
@@ -35,6 +40,22 @@ bool Related(const engine::SceneObject& a, const engine::SceneObject& b) {
   for (const engine::SceneObject* o = &b; o; o = o->Parent())
     if (o == &a) return true;
   return false;
+}
+
+/// Calls `visit` with every active scene object of the world.
+template <typename F>
+void VisitActive(engine::Engine& engine, F&& visit) {
+  for (auto& scene : engine.world().Scenes())
+    for (auto& root : scene->Roots())
+      root->Visit([&](engine::SceneObject& o) {
+        if (o.IsActiveInHierarchy()) visit(o);
+      });
+}
+
+bool EngineScreenOpen(engine::SceneObject& o) {
+  const auto* picker = o.GetComponent<engine::GalleryPicker>();
+  const auto* cropper = o.GetComponent<engine::ImageCropper>();
+  return (picker && picker->IsOpen()) || (cropper && cropper->IsOpen());
 }
 
 }  // namespace
@@ -98,6 +119,40 @@ Touches::Gesture Touches::NextGesture() {
   // Half the gestures are taps in place, the others drags.
   g.to = unit(_random) < 0.5f ? g.from : glm::vec2(x(_random), y(_random));
   return g;
+}
+
+}  // namespace playtest
+
+namespace playtest {
+
+bool Touches::AnyTappable() const {
+  const glm::vec2 screen = _engine.canvas().ScreenSize();
+  bool found = false;
+  VisitActive(_engine, [&](engine::SceneObject& o) {
+    if (found) return;
+    if (EngineScreenOpen(o)) {
+      found = true;
+      return;
+    }
+    game::Interactable* pressable = o.GetComponent<game::Button>();
+    if (!pressable) pressable = o.GetComponent<game::Joystick>();
+    const auto* rect = o.GetComponent<engine::Rect>();
+    if (!pressable || !rect || !pressable->IsInteractable()) return;
+    const engine::PixelRect r = rect->ScreenRect();
+    const glm::vec2 centre = (r.min + r.max) * 0.5f;
+    if (centre.x < 0 || centre.y < 0 || centre.x > screen.x || centre.y > screen.y) return;
+    if (const game::Interactable* hit = PickAt(centre)) found = Related(hit->GetSceneObject(), o);
+  });
+  return found;
+}
+
+std::string Touches::Screens() const {
+  std::string text;
+  for (auto& scene : _engine.world().Scenes()) text += scene->Name() + " ";
+  VisitActive(_engine, [&](engine::SceneObject& o) {
+    if (o.GetComponent<game::AbstractScreen>() || EngineScreenOpen(o)) text += "/" + o.Name();
+  });
+  return text;
 }
 
 }  // namespace playtest

@@ -34,6 +34,14 @@ class Touches {
   };
   Gesture NextGesture();
 
+  /// Whether a touch could press something now: an active, interactable button or joystick whose centre a touch
+  /// reaches, or one of the engine's own open screens (the gallery's picker and cropper, which have their own
+  /// buttons).
+  bool AnyTappable() const;
+  /// What the player sees, as text that changes whenever the screen does: the loaded scenes, the active full
+  /// screens and the engine's open screens.
+  std::string Screens() const;
+
  private:
   game::Interactable* PickAt(glm::vec2 pixel) const;
 

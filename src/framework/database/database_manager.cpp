@@ -1,6 +1,7 @@
 #include "framework/database/database_manager.h"
 
 #include <filesystem>
+#include <utility>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -74,9 +75,24 @@ engine::Async<> DatabaseManager::Provide(std::string key, std::string data) {
 engine::Async<> DatabaseManager::ProvideLogged(std::string key, std::string data) {
   try {
     co_await Provide(std::move(key), std::move(data));
+    Written();
   } catch (const std::exception& e) {
-    engine::Log::Exception(e);
+    NotWritten(e);
   }
+}
+
+void DatabaseManager::Written() {
+  if (!std::exchange(_writesFailing, false)) return;
+  engine::Log::Info("[DatabaseManager] Saves are written again");
+}
+
+void DatabaseManager::NotWritten(const std::exception& error) {
+  // A full disk or a folder that cannot be written fails every write: one line says so, not one per key and frame.
+  if (std::exchange(_writesFailing, true)) return;
+  engine::Log::Error(
+      "[DatabaseManager] Saves cannot be written ({}); the game plays on and the saved files stay as "
+      "they were",
+      error.what());
 }
 
 engine::Async<> DatabaseManager::RunCycle(std::string key) {
@@ -87,8 +103,9 @@ engine::Async<> DatabaseManager::RunCycle(std::string key) {
     const std::string text = it->second;
     try {
       co_await Provide(key, text);
+      Written();
     } catch (const std::exception& e) {
-      engine::Log::Exception(e);
+      NotWritten(e);
     }
     it = _provideQueue.find(key);
     if (it == _provideQueue.end()) co_return;

@@ -1,4 +1,5 @@
 #pragma once
+#include <exception>
 #include <map>
 #include <string>
 
@@ -12,7 +13,8 @@ class DatabaseConfig;
 
 /// The game's only persistent store: one text file per save key, `<key>.database` in the data folder. It knows
 /// nothing of the content. Delayed writes of one key are coalesced, and whatever is still queued is written when the
-/// application pauses or quits, after the game's own pause and quit handlers have run.
+/// application pauses or quits, after the game's own pause and quit handlers have run. A write that fails leaves the
+/// key's old file whole; while writes keep failing, only the first failure is logged.
 class DatabaseManager final : public engine::Object {
   DESCRIBED(DatabaseManager);
 
@@ -47,10 +49,14 @@ class DatabaseManager final : public engine::Object {
   engine::Async<> RunCycle(std::string key);
   engine::Async<> ProvideLogged(std::string key, std::string data);
   void HandleAfterPauseOrQuit();
+  /// Note the outcome of a write; the first failure after a success is logged, and the recovery too.
+  void Written();
+  void NotWritten(const std::exception& error);
 
   DatabaseConfig* _databaseConfig = nullptr;
   // Key to the text waiting to be written; a key stays from its request until its cycle has written the last text.
   std::map<std::string, std::string> _provideQueue;
+  bool _writesFailing = false;  // the latest write failed
 };
 
 }  // namespace game

@@ -35,6 +35,15 @@ int NestingDepth(std::string_view text, int limit) {
   return deepest;
 }
 
+/// The reason as one printable line: the parser quotes what it last read, which in a damaged file may be any bytes.
+std::string Printable(std::string_view reason) {
+  constexpr size_t kLongest = 300;  // characters
+  std::string line;
+  for (char c : reason.substr(0, kLongest)) line += c >= ' ' && c <= '~' ? c : '?';
+  if (reason.size() > kLongest) line += "...";
+  return line;
+}
+
 }  // namespace
 
 bool SaveKey::LoadJson(DatabaseManager& database, const std::string& key, const Reader& read) {
@@ -65,9 +74,16 @@ bool SaveKey::LoadJson(DatabaseManager& database, const std::string& key, const 
   return false;
 }
 
-std::optional<std::string> SaveKey::LoadText(DatabaseManager& database, const std::string& key) {
+std::optional<std::string> SaveKey::LoadText(DatabaseManager& database, const std::string& key,
+                                             const std::function<std::string(const std::string&)>& check) {
   if (!database.Contain(key)) return std::nullopt;
-  return database.Receive(key);
+  std::string text = database.Receive(key);
+  if (check)
+    if (std::string reason = check(text); !reason.empty()) {
+      SetAside(key, reason);
+      return std::nullopt;
+    }
+  return text;
 }
 
 std::optional<int64_t> SaveKey::LoadInteger(DatabaseManager& database, const std::string& key) {
@@ -91,7 +107,8 @@ std::string SaveKey::MoveAside(const std::string& path, std::error_code& error) 
   return error ? std::string() : aside;
 }
 
-void SaveKey::SetAside(const std::string& key, std::string_view reason) {
+void SaveKey::SetAside(const std::string& key, std::string_view damage) {
+  const std::string reason = Printable(damage);
   std::error_code ec;
   const std::string aside = MoveAside(DatabaseManager::PathOf(key), ec);
   if (ec) {

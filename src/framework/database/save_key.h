@@ -49,8 +49,10 @@ class SaveKey {
     });
   }
 
-  /// A key holding a bare text, taken as it is.
-  static std::optional<std::string> LoadText(DatabaseManager& database, const std::string& key);
+  /// A key holding a bare text, taken as it is unless `check` names a reason to refuse it (empty means sound), in
+  /// which case it is damaged.
+  static std::optional<std::string> LoadText(DatabaseManager& database, const std::string& key,
+                                             const std::function<std::string(const std::string&)>& check = {});
   /// A key holding a bare decimal integer; anything else is damaged.
   static std::optional<int64_t> LoadInteger(DatabaseManager& database, const std::string& key);
 
@@ -74,13 +76,15 @@ class SaveKey {
   /// new path; empty, with the reason in `error`, when it cannot be moved.
   static std::string MoveAside(const std::string& path, std::error_code& error);
 
+  /// Logs once that the key cannot be read, and why, and moves its file aside.
+  static void SetAside(const std::string& key, std::string_view reason);
+
   /// Deepest nesting of arrays and objects accepted before parsing; save files stay far below it.
   static constexpr int kMaxJsonDepth = 4 * engine::ReadContext::kMaxDepth;
 
  private:
   using Reader = std::function<void(const engine::Json&, engine::ReadContext&)>;
   static bool LoadJson(DatabaseManager& database, const std::string& key, const Reader& read);
-  static void SetAside(const std::string& key, std::string_view reason);
   static std::string Dump(const engine::Json& json);
 };
 

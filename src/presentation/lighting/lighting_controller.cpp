@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -11,6 +12,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/shader_globals.h"
 #include "engine/scene/transform.h"
+#include "framework/database/database_manager.h"
+#include "framework/database/save_key.h"
 
 DESCRIBE(game::LightingParams, engine::Described, FIELD(color), FIELD(saturation), FIELD(brightness), FIELD(contrast));
 DESCRIBE(game::FogRevealer, engine::Component, EDITOR_FIELD(_radius));
@@ -142,17 +145,24 @@ int LightingController::RevealedTexels() const {
   return n;
 }
 
-std::string LightingController::SavePath() const {
-  return (std::filesystem::path(engine::Engine::Current().Options().dataDir) / kSaveFile).string();
-}
+std::string LightingController::SavePath() const { return DatabaseManager::PathOf(kSaveKey); }
 
 void LightingController::LoadSaved() {
   const std::optional<std::string> bytes = engine::FileWriter::Read(SavePath());
   if (!bytes) return;
   engine::PixelImage& mask = *_fogOfWarTexture;
+  std::string reason;
   if (bytes->size() != mask.rgba.size()) {
-    engine::Log::Warning("The saved fog of war has {} bytes where {} x {} needs {}; it starts cleared", bytes->size(),
-                         mask.width, mask.height, mask.rgba.size());
+    reason = fmt::format("{} bytes where {} x {} needs {}", bytes->size(), mask.width, mask.height, mask.rgba.size());
+  } else {
+    // Revealing writes one value to all four channels of a texel, so a texel that differs was never saved so.
+    for (size_t i = 0; i < bytes->size() && reason.empty(); i += 4)
+      if ((*bytes)[i] != (*bytes)[i + 1] || (*bytes)[i] != (*bytes)[i + 2] || (*bytes)[i] != (*bytes)[i + 3])
+        reason = fmt::format("texel {} has unequal channels", i / 4);
+  }
+  if (!reason.empty()) {
+    // Set aside like any damaged save key, and the fog starts whole again.
+    SaveKey::SetAside(kSaveKey, reason);
     return;
   }
   std::copy(bytes->begin(), bytes->end(), mask.rgba.begin());
@@ -163,7 +173,18 @@ void LightingController::Save() {
   // The writer gets its own copy: the mask goes on changing while the write waits its turn.
   const auto& rgba = _fogOfWarTexture->rgba;
   std::string bytes(rgba.begin(), rgba.end());
-  engine::Engine::Current().files().Write(SavePath(), std::move(bytes));
+  Write(std::move(bytes));
+}
+
+engine::Async<> LightingController::Write(std::string bytes) {
+  try {
+    co_await engine::Engine::Current().files().Write(SavePath(), std::move(bytes));
+    _saveFailing = false;
+  } catch (const std::exception& e) {
+    // Autosaves retry often; a disk that stays full or locked is reported once.
+    if (!std::exchange(_saveFailing, true))
+      engine::Log::Error("[LightingController] The fog of war cannot be saved ({}); the game plays on", e.what());
+  }
 }
 
 void LightingController::ClearSaveData() {

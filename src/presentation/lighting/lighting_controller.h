@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/async.h"
 #include "engine/core/describe.h"
 #include "engine/core/object.h"
 #include "engine/scene/component.h"
@@ -52,6 +53,8 @@ class LightingController final : public engine::Component {
   LightingController();
   ~LightingController() override;
 
+  /// The mask's raw bytes are kept as the save key "Fog", in "Fog.database".
+  static constexpr const char* kSaveKey = "Fog";
   static constexpr const char* kSaveFile = "Fog.database";
 
   glm::vec4 FogColor() const { return _fogColor; }
@@ -76,7 +79,10 @@ class LightingController final : public engine::Component {
   void Disable() override;
   void LateTick() override;
   void Destroyed() override;
-  /// Reads the saved mask when it fits this one exactly; otherwise warns and keeps the mask clear.
+  /// Writes the bytes to the save file; logs the first failure of a run of them.
+  engine::Async<> Write(std::string bytes);
+  /// Reads the saved mask when it fits this one exactly; otherwise sets the file aside as damaged and keeps the
+  /// mask clear.
   void LoadSaved();
   /// Merges a revealed disc into the mask, keeping the larger value of each texel; true when a texel changed.
   bool Reveal(glm::vec2 centre, float radius);
@@ -92,6 +98,7 @@ class LightingController final : public engine::Component {
   std::shared_ptr<engine::PixelImage> _fogOfWarTexture;
   std::shared_ptr<engine::PixelImage> _distortionTexture;  // plain white: no edge distortion
   std::shared_ptr<engine::PixelImage> _levelMask;          // plain white: the whole level lit alike
+  bool _saveFailing = false;                               // the latest save failed
 };
 
 /// Scene data that keeps a lighting controller's fog saved: every `_interval` seconds while it is revealed further,

@@ -15,8 +15,36 @@ void OpponentsManager::Construct(OpponentsConfig& opponentsConfig, DatabaseManag
   _databaseManager = &databaseManager;
 }
 
+namespace {
+
+/// Why a saved name cannot be one the name field gave: blank, too long, a control character or broken UTF-8.
+std::string NameProblem(const std::string& name) {
+  constexpr size_t kLongest = 64;  // bytes; the field allows far fewer characters
+  if (std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isspace(c) != 0; })) return "blank";
+  if (name.size() > kLongest) return fmt::format("{} bytes long", name.size());
+  for (size_t i = 0; i < name.size();) {
+    const auto c = static_cast<unsigned char>(name[i]);
+    if (c < 0x20 || c == 0x7f) return "a control character";
+    // The length of the sequence that this lead byte starts, and the smallest code point it may hold.
+    const size_t length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xe ? 3 : (c >> 3) == 0x1e ? 4 : 0;
+    if (length == 0 || i + length > name.size()) return "not UTF-8";
+    uint32_t point = length == 1 ? c : c & (0x7f >> length);
+    for (size_t k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(name[i + k]);
+      if ((next & 0xc0) != 0x80) return "not UTF-8";
+      point = point << 6 | (next & 0x3f);
+    }
+    static constexpr uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (point < kSmallest[length] || point > 0x10ffff || (point >= 0xd800 && point <= 0xdfff)) return "not UTF-8";
+    i += length;
+  }
+  return {};
+}
+
+}  // namespace
+
 void OpponentsManager::Initialize() {
-  _playerName = SaveKey::LoadText(*_databaseManager, PlayerNameKey).value_or(DefaultPlayerName);
+  _playerName = SaveKey::LoadText(*_databaseManager, PlayerNameKey, NameProblem).value_or(DefaultPlayerName);
 }
 
 void OpponentsManager::SetPlayerName(const std::string& name) {

@@ -136,26 +136,40 @@ engine::Async<std::shared_ptr<const engine::Picture>> AvatarManager::GetAvatar()
     co_return _currentAvatar;
   }
   _loadingAvatar = true;
-  std::shared_ptr<engine::Picture> loaded = co_await TryLoadTexture(_savePath);
+  std::error_code ec;
+  const bool stored = std::filesystem::exists(_savePath, ec);
+  engine::DecodedPicture decoded;
+  if (stored) decoded = co_await ReadPicture(_savePath);
   _loadingAvatar = false;
   // A selection stored while the file was read is newer than what was read.
   if (_currentAvatar) co_return _currentAvatar;
-  std::error_code ec;
-  if (!loaded && std::filesystem::exists(_savePath, ec)) {
-    // A damaged avatar is set aside, so it is reported once and the next selection starts clean.
+  if (!stored) co_return nullptr;
+  if (decoded.rgba.empty()) {
+    // A damaged avatar is set aside in one line, so it is reported once and the next selection starts clean.
     const std::string aside = SaveKey::MoveAside(_savePath, ec);
-    if (!aside.empty()) engine::Log::Warning("[AvatarManager] The unreadable avatar was moved aside to {}", aside);
+    if (aside.empty()) {
+      engine::Log::Error("[AvatarManager] The saved avatar cannot be read ({}) nor moved aside: {}", decoded.error,
+                         ec.message());
+    } else {
+      engine::Log::Error("[AvatarManager] The saved avatar cannot be read ({}); moved aside to {}", decoded.error,
+                         aside);
+    }
+    co_return nullptr;
   }
-  _currentAvatar = std::move(loaded);
+  _currentAvatar = std::move(decoded).ToPicture();
   co_return _currentAvatar;
+}
+
+engine::Async<engine::DecodedPicture> AvatarManager::ReadPicture(std::string imagePath) {
+  engine::PictureLimits limits;
+  limits.shrinkTo = kLargestLoadedSide;
+  co_return co_await engine::ReadPictureAsync(imagePath, limits);
 }
 
 engine::Async<std::shared_ptr<engine::Picture>> AvatarManager::TryLoadTexture(std::string imagePath) {
   std::error_code ec;
   if (!std::filesystem::exists(imagePath, ec)) co_return nullptr;
-  engine::PictureLimits limits;
-  limits.shrinkTo = kLargestLoadedSide;
-  engine::DecodedPicture decoded = co_await engine::ReadPictureAsync(imagePath, limits);
+  engine::DecodedPicture decoded = co_await ReadPicture(imagePath);
   if (decoded.rgba.empty()) {
     engine::Log::Error("[{}] Failed to load image from: {}. {}", "AvatarManager", imagePath, decoded.error);
     co_return nullptr;

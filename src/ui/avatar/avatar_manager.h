@@ -58,6 +58,8 @@ class AvatarManager final : public engine::Object, public engine::IInitializable
                           std::shared_ptr<engine::Picture> cropped);
 
  private:
+  /// Decodes the file, scaled down like gallery pictures; no picture, with the reason, when it cannot be read.
+  engine::Async<engine::DecodedPicture> ReadPicture(std::string imagePath);
   engine::Async<> LoadSelection(std::string path);
   engine::Async<> StoreCropped(std::shared_ptr<engine::Picture> cropped);
   void Hold(engine::GalleryPicker* picker);

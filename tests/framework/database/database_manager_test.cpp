@@ -125,6 +125,31 @@ TEST_F(DatabaseManagerTest, FailedWriteLeavesTheQueueAndTheNextRequestWrites) {
   EXPECT_EQ(File("Wallet.database"), "kept");
 }
 
+TEST_F(DatabaseManagerTest, WritesThatKeepFailingAreLoggedOnce) {
+  // Folders where the files should go fail every write of those keys, queued or immediate, frame after frame.
+  for (const char* key : {"Wallet", "Levels"})
+    std::filesystem::create_directories(std::filesystem::path(DatabaseManager::PathOf(key)) / "inside");
+  std::vector<std::string> said;
+  auto previous = engine::Log::SetSink([&](engine::LogLevel, std::string_view text) { said.emplace_back(text); });
+  for (int round = 0; round < 3; ++round) {
+    database.ProvideByQueue("Wallet", "stars " + std::to_string(round));
+    database.ProvideImmediatly("Levels", "level " + std::to_string(round));
+    Step(kBeforeDelay + kPastDelay);
+  }
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_NE(said[0].find("Saves cannot be written"), std::string::npos) << said[0];
+  // Once a write succeeds, that is said too, and a later failure is logged again.
+  database.ProvideImmediatly("Tokens", "3");
+  Step(1);
+  database.ProvideImmediatly("Wallet", "stars 9");
+  Step(1);
+  engine::Log::SetSink(previous);
+  ASSERT_EQ(said.size(), 3u);
+  EXPECT_NE(said[1].find("Saves are written again"), std::string::npos) << said[1];
+  EXPECT_NE(said[2].find("Saves cannot be written"), std::string::npos) << said[2];
+  EXPECT_EQ(File("Tokens.database"), "3");
+}
+
 TEST_F(DatabaseManagerTest, EmptyKeyIsRefused) {
   ErrorLog errors;
   database.ProvideByQueue("", "text");

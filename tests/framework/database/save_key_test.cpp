@@ -142,6 +142,7 @@ TEST_F(SaveKeyTest, DamagedTextIsSetAsideAndNothingIsLoaded) {
       {"empty", ""},
       {"cut short", valid.substr(0, valid.size() / 2)},
       {"noise", "\x01\x7f garbage {]"},
+      {"binary noise", "{\"\xff\xfe\x80\x1b[2J"},
       {"null", "null"},
       {"wrong shape", "[1, 2, 3]"},
       {"wrong field type", Replace(valid, "\"_version\": 3", "\"_version\": \"three\"")},
@@ -165,7 +166,11 @@ TEST_F(SaveKeyTest, DamagedTextIsSetAsideAndNothingIsLoaded) {
     EXPECT_FALSE(SaveKey::Load(database, "Ledger", loaded));
     EXPECT_EQ(loaded._version, 9);
     EXPECT_TRUE(loaded._entries.empty());
-    EXPECT_EQ(errors.lines.size(), 1u);
+    ASSERT_EQ(errors.lines.size(), 1u);
+    // One printable line, whatever bytes the parser quotes from the file.
+    EXPECT_TRUE(std::all_of(errors.lines[0].begin(), errors.lines[0].end(), [](char ch) {
+      return ch >= ' ' && ch <= '~';
+    })) << errors.lines[0];
     EXPECT_FALSE(database.Contain("Ledger"));
     EXPECT_EQ(File("Ledger.database.damaged"), c.text);
     std::filesystem::remove(DatabaseManager::PathOf("Ledger") + ".damaged");

@@ -117,18 +117,56 @@ TEST_F(FogOfWarTest, SaveWritesASnapshotThatTheNextLoadStartsFrom) {
   EXPECT_EQ(controller->RevealedTexels(), 0);
 }
 
-TEST_F(FogOfWarTest, ASavedMaskOfTheWrongSizeIsSetAsideWithAWarning) {
-  for (size_t size : {size_t{0}, size_t{3}, kMaskBytes - 4, kMaskBytes + 4, size_t{16 * 16 * 4}}) {
-    SCOPED_TRACE(size);
-    engine::FileWriter::WriteNow((dataDir / LightingController::kSaveFile).string(), std::string(size, '\xff'));
-    std::vector<std::string> warnings;
-    auto previous = engine::Log::SetSink([&](engine::LogLevel level, std::string_view text) {
-      if (level == engine::LogLevel::Warning) warnings.emplace_back(text);
-    });
+TEST_F(FogOfWarTest, SavesThatKeepFailingAreLoggedOnceAndKeepTheOldFile) {
+  Load();
+  const std::string path = (dataDir / LightingController::kSaveFile).string();
+  engine::FileWriter::WriteNow(path, "old");
+  std::filesystem::create_directory(path + ".tmp");  // the writer's temporary name is taken, so every write fails
+  testing::ErrorLog errors;
+  for (int i = 0; i < 3; ++i) {
+    controller->Save();
+    engine.files().Flush();
+    Frames();
+  }
+  EXPECT_EQ(errors.lines.size(), 1u);
+  EXPECT_EQ(engine::FileWriter::Read(path), "old");
+  // Written again, and a later failure is reported anew.
+  std::filesystem::remove(path + ".tmp");
+  controller->Save();
+  engine.files().Flush();
+  Frames();
+  EXPECT_EQ(engine::FileWriter::Read(path)->size(), kMaskBytes);
+  std::filesystem::create_directory(path + ".tmp");
+  controller->Save();
+  engine.files().Flush();
+  Frames();
+  EXPECT_EQ(errors.lines.size(), 2u);
+  std::filesystem::remove(path + ".tmp");
+}
+
+TEST_F(FogOfWarTest, ADamagedSavedMaskIsSetAsideInOneLine) {
+  std::string noise(kMaskBytes, '\0');
+  for (size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>(i * 37 % 251);
+  const std::string cases[] = {"",
+                               "nul",
+                               std::string(kMaskBytes - 4, '\xff'),
+                               std::string(kMaskBytes + 4, '\xff'),
+                               std::string(16 * 16 * 4, '\xff'),
+                               noise};
+  const std::string path = (dataDir / LightingController::kSaveFile).string();
+  for (const std::string& bytes : cases) {
+    SCOPED_TRACE(bytes.size());
+    engine::FileWriter::WriteNow(path, bytes);
+    std::vector<std::string> said;
+    auto previous = engine::Log::SetSink([&](engine::LogLevel, std::string_view text) { said.emplace_back(text); });
     Load(false);
     engine::Log::SetSink(previous);
     EXPECT_EQ(controller->RevealedTexels(), 0);
-    EXPECT_EQ(warnings.size(), 1u);
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_NE(said[0].find("Save key Fog cannot be read"), std::string::npos) << said[0];
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_EQ(engine::FileWriter::Read(path + ".damaged"), bytes);
+    std::filesystem::remove(path + ".damaged");
     world().UnloadScene(*scene);
     Frames();
   }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
@@ -118,6 +119,33 @@ TEST_F(OpponentsTest, PlayerNameIsKeptAsPlainTextAndBlankNamesAreIgnored) {
 
   auto restarted = Start();
   EXPECT_EQ(restarted->PlayerName(), "<b>\"Ace\"</b>");
+}
+
+TEST_F(OpponentsTest, ASavedNameTheFieldCouldNotHaveGivenIsSetAside) {
+  const struct {
+    const char* name;
+    std::string text;
+  } cases[] = {{"empty", ""},
+               {"blank", " \n"},
+               {"control bytes", "Ac\x01e"},
+               {"broken UTF-8", "Ace\xff\xfe"},
+               {"cut UTF-8", "Ac\xc3"},
+               {"overlong UTF-8", "\xc0\xaf"},
+               {"100000 brackets", std::string(100000, '[')}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::FileWriter::WriteNow(DatabaseManager::PathOf("PlayerName"), c.text);
+    ErrorLog errors;
+    auto opponents = Start();
+    EXPECT_EQ(opponents->PlayerName(), "Player");
+    ASSERT_EQ(errors.lines.size(), 1u);
+    EXPECT_NE(errors.lines[0].find("Save key PlayerName cannot be read"), std::string::npos) << errors.lines[0];
+    EXPECT_EQ(File("PlayerName.database.damaged"), c.text);
+    std::filesystem::remove(DatabaseManager::PathOf("PlayerName") + ".damaged");
+  }
+  // Names in any script are names.
+  engine::FileWriter::WriteNow(DatabaseManager::PathOf("PlayerName"), "Zoë 🦊");
+  EXPECT_EQ(Start()->PlayerName(), "Zoë 🦊");
 }
 
 TEST_F(OpponentsTest, InstallerPassesTheConfigByName) {

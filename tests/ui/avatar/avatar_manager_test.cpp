@@ -136,11 +136,18 @@ TEST_F(AvatarManagerTest, ADamagedStoredAvatarCountsAsNoneAndIsSetAside) {
   for (const auto& c : cases) {
     const std::string path = manager->SavePath();
     engine::FileWriter::WriteNow(path, c.bytes);
-    game::testing::ErrorLog errors;
+    // One line of any level says what was found and where it went.
+    std::vector<std::string> said;
+    engine::Log::Sink previous =
+        engine::Log::SetSink([&](engine::LogLevel, std::string_view text) { said.emplace_back(text); });
     Start();
     EXPECT_EQ(Avatar(), nullptr) << c.name;
-    EXPECT_EQ(errors.lines.size(), 1u) << c.name;
+    engine::Log::SetSink(previous);
+    ASSERT_EQ(said.size(), 1u) << c.name;
+    EXPECT_NE(said[0].find("saved avatar cannot be read"), std::string::npos) << said[0];
+    EXPECT_NE(said[0].find(path + ".damaged"), std::string::npos) << said[0];
     EXPECT_FALSE(std::filesystem::exists(path)) << c.name;
+    EXPECT_EQ(engine::FileWriter::Read(path + ".damaged"), c.bytes) << c.name;
     std::filesystem::remove(path + ".damaged");
   }
   // The next selection stores a good one again.
