@@ -44,6 +44,21 @@ VfxContractPtr PickOne(const std::vector<VfxContractPtr>& contracts) {
       engine::Engine::Current().random.Range(0, static_cast<int>(contracts.size()) - 1))];
 }
 
+/// An effect of one of the contracts from its pool; null for none, and handed straight back when the spawn point
+/// (the body) went while it was made.
+engine::Async<VFXInstance*> FetchEffect(AssetsManager* assetsManager, std::vector<VfxContractPtr> contracts,
+                                        engine::Ref<engine::Transform> spawnPoint) {
+  VfxContractPtr contract = PickOne(contracts);
+  if (!contract || !assetsManager) co_return nullptr;
+  assetsManager->EnqueueContract(contract);
+  VFXInstance* instance = co_await assetsManager->GetAsset<VFXInstance>(contract);
+  if (instance && !spawnPoint) {
+    instance->Release();
+    instance = nullptr;
+  }
+  co_return instance;
+}
+
 }  // namespace
 
 void DeathVFXHandler::HandleAttributeAdding(std::shared_ptr<ITag> tag, std::shared_ptr<IAttribute> attribute) {
@@ -52,17 +67,8 @@ void DeathVFXHandler::HandleAttributeAdding(std::shared_ptr<ITag> tag, std::shar
 }
 
 engine::Async<> DeathVFXHandler::SpawnVFX() {
-  VfxContractPtr contract = PickOne(_vfxContracts);
-  if (!contract || !_assetsManager) co_return;
-  _assetsManager->EnqueueContract(contract);
-  VFXInstance* instance = co_await _assetsManager->GetAsset<VFXInstance>(contract);
-  if (!instance) co_return;
-  // The body may have gone while the effect was made.
-  if (!_spawnPoint) {
-    instance->Release();
-    co_return;
-  }
-  instance->GetTransform().SetPositionAndRotation(_spawnPoint->Position(), _spawnPoint->Rotation());
+  VFXInstance* instance = co_await FetchEffect(_assetsManager, _vfxContracts, _spawnPoint);
+  if (instance) instance->GetTransform().SetPositionAndRotation(_spawnPoint->Position(), _spawnPoint->Rotation());
 }
 
 void DeathDecalVFXHandler::HandleAttributeAdding(std::shared_ptr<ITag> tag, std::shared_ptr<IAttribute> attribute) {
@@ -71,16 +77,8 @@ void DeathDecalVFXHandler::HandleAttributeAdding(std::shared_ptr<ITag> tag, std:
 }
 
 engine::Async<> DeathDecalVFXHandler::SpawnDamageEffect() {
-  VfxContractPtr contract = PickOne(_decalContracts);
-  if (!contract || !_assetsManager) co_return;
-  _assetsManager->EnqueueContract(contract);
-  VFXInstance* instance = co_await _assetsManager->GetAsset<VFXInstance>(contract);
-  if (!instance) co_return;
-  if (!_spawnPoint) {
-    instance->Release();
-    co_return;
-  }
-  instance->GetTransform().SetPosition(_spawnPoint->Position());
+  VFXInstance* instance = co_await FetchEffect(_assetsManager, _decalContracts, _spawnPoint);
+  if (instance) instance->GetTransform().SetPosition(_spawnPoint->Position());
 }
 
 void DropWeaponHandler::Construct(FactoriesManager& factoriesManager, ItemsManager& itemsManager) {

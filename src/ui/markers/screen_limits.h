@@ -47,7 +47,9 @@ class ComplexScreenLimits final : public IScreenLimits {
   DESCRIBED(ComplexScreenLimits);
 
  public:
-  static float GetIndent(float fullLength, float percent) { return percent / 100 * fullLength; }
+  static float GetIndent(float fullLength, float percent) {
+    return RelativeScreenLimits::GetIndent(fullLength, percent);
+  }
   float DownIndent() const override;
   float UpIndent() const override;
   float LeftIndent() const override;
