@@ -104,8 +104,13 @@ void TasksManager::CreateNewTasksConfig() {
   }
   _actualTasksConfig->SetStartDate(start);
 
+  // An appearance condition is read armed: uninitialized, a comparison reads false and a negation false too, so a
+  // task that should appear while a count is low, or while something is not yet done, would never enter a list.
   for (const auto& task : _actualTasksConfig->Tasks())
-    if (task->AppearanceCondition()) _objectResolver->Inject(*task->AppearanceCondition());
+    if (Condition* appearance = task->AppearanceCondition().get()) {
+      _objectResolver->Inject(*appearance);
+      appearance->Initialize();
+    }
   std::vector<std::shared_ptr<Task>> kept;
   for (const auto& task : _actualTasksConfig->Tasks())
     if (!task->AppearanceCondition() || task->AppearanceCondition()->IsSatisfying()) kept.push_back(task);

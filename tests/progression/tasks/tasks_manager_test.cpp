@@ -4,6 +4,7 @@
 #include "progression/playtime/playtime_manager.h"
 #include "progression/progression_fixture.h"
 #include "progression/tasks/tasks_manager.h"
+#include "progression/tokens/tokens_manager.h"
 
 namespace game::testing {
 namespace {
@@ -19,7 +20,7 @@ class TasksManagerTest : public ProgressionTest {
         {"$type": "Task", "_taskText": "Win a duel",
          "_completeCondition": {"$type": "WinsCountCondition", "_satisfyingValue": 1},
          "_reward": {"$type": "ItemReward", "_itemId": "stars", "_amount": 10}},
-        {"$type": "Task", "_taskText": "Never shown", "_appearanceCondition": {"$type": "EqualCondition"},
+        {"$type": "Task", "_taskText": "Never shown", "_appearanceCondition": {"$type": "EqualCondition", "_satisfyingValue": 1},
          "_completeCondition": {"$type": "VoidCondition"}},
         {"$type": "Task", "_taskText": "Then gain gems", "_isDependentOnPrevious": true,
          "_completeCondition": {"$type": "GetItemsCountCondition", "_itemID": "gems", "_satisfyingValue": 3},
@@ -72,6 +73,35 @@ TEST_F(TasksManagerTest, FirstRunCopiesTheListsAndEmptiesExperience) {
   EXPECT_NE(text->find(R"("_resetTimer": "1.00:00:00")"), std::string::npos);
   EXPECT_NE(text->find(R"("_startDateTime": "2024-05-01T14:23:05.1230000")"), std::string::npos);
   EXPECT_TRUE(File("MainTasks.database"));
+}
+
+// Appearance conditions are read armed, so a count or a negation decides as its data says: each renewed list holds
+// the task of a player without the token, or that of one with it.
+TEST_F(TasksManagerTest, AppearanceConditionsAreReadInitialized) {
+  folder.WriteContent("configs/daily", R"({"$type": "TasksConfig", "_expId": "stars", "_isRepeatable": true,
+    "_resetTimer": "1.00:00:00",
+    "_dailyTasksRewards": {"10": {"$type": "TaskReward", "_reward": {"$type": "ItemReward", "_itemId": "gems",
+                                                                     "_amount": 1}}},
+    "_tasks": [
+      {"$type": "Task", "_taskText": "Always", "_appearanceCondition": {"$type": "EqualCondition"},
+       "_completeCondition": {"$type": "VoidCondition"}},
+      {"$type": "Task", "_taskText": "Without the key",
+       "_appearanceCondition": {"$type": "NotCondition", "_condition":
+         {"$type": "ContainTokenCondition", "_tokenId": "key", "_satisfyingValue": 1}},
+       "_completeCondition": {"$type": "VoidCondition"}},
+      {"$type": "Task", "_taskText": "With the key",
+       "_appearanceCondition": {"$type": "ContainTokenCondition", "_tokenId": "key", "_satisfyingValue": 1},
+       "_completeCondition": {"$type": "VoidCondition"}}]})");
+  const auto texts = [this] {
+    std::vector<std::string> out;
+    for (const auto& task : daily().ActualTasksConfig()->Tasks()) out.push_back(task->TaskText());
+    return out;
+  };
+  Run();
+  EXPECT_EQ(texts(), (std::vector<std::string>{"Always", "Without the key"}));
+  container->Get<TokensManager>()->RegisterToken("key", 1);
+  Restart(DateTime::FromParts(2024, 5, 2, 16, 0));  // a day later: a new list
+  EXPECT_EQ(texts(), (std::vector<std::string>{"Always", "With the key"}));
 }
 
 TEST_F(TasksManagerTest, TasksAreClaimedSavedAndRestored) {
