@@ -221,8 +221,8 @@ void TabController::Construct(DailyTasksManager& dailyTasksManager, MainTasksMan
 }
 
 void TabController::Enable() {
-  if (_switchDailyTasksButton) _switchDailyTasksButton->OnPointerUp.Subscribe(this, &TabController::OnTaskSwitch);
-  if (_switchMainTasksButton) _switchMainTasksButton->OnPointerUp.Subscribe(this, &TabController::OnTaskSwitch);
+  if (_switchDailyTasksButton) _switchDailyTasksButton->OnPointerUp.Subscribe(this, &TabController::ShowDailyTab);
+  if (_switchMainTasksButton) _switchMainTasksButton->OnPointerUp.Subscribe(this, &TabController::ShowMainTab);
   if (_dailyTaskController) _dailyTaskController->Initialize(_dailyTasksConfig.Get(), _dailyTasksManager);
   if (_mainTaskController) _mainTaskController->Initialize(_mainTasksConfig.Get(), _mainTasksManager);
   _isDailyActive = true;
@@ -230,8 +230,16 @@ void TabController::Enable() {
 }
 
 void TabController::Disable() {
-  if (_switchDailyTasksButton) _switchDailyTasksButton->OnPointerUp.Unsubscribe(this, &TabController::OnTaskSwitch);
-  if (_switchMainTasksButton) _switchMainTasksButton->OnPointerUp.Unsubscribe(this, &TabController::OnTaskSwitch);
+  if (_switchDailyTasksButton) _switchDailyTasksButton->OnPointerUp.Unsubscribe(this, &TabController::ShowDailyTab);
+  if (_switchMainTasksButton) _switchMainTasksButton->OnPointerUp.Unsubscribe(this, &TabController::ShowMainTab);
+}
+
+void TabController::ShowDailyTab() {
+  if (!_isDailyActive) OnTaskSwitch();
+}
+
+void TabController::ShowMainTab() {
+  if (_isDailyActive) OnTaskSwitch();
 }
 
 void TabController::OnTaskSwitch() {
@@ -245,6 +253,8 @@ engine::Async<> TabController::UpdateTasksPanels() {
   if (_dailyTaskGroup) _dailyTaskGroup->GetSceneObject().SetActive(daily);
   if (_mainTasksObject) _mainTasksObject->SetActive(!daily);
   if (_mainTasksGroup) _mainTasksGroup->GetSceneObject().SetActive(!daily);
+  // The shown tab's button takes its selected look; a selection group over the two drops the other's.
+  if (Button* shown = daily ? _switchDailyTasksButton.Get() : _switchMainTasksButton.Get()) shown->Select();
   if (!_mainObject) co_return;
   engine::Transform& transform = _mainObject->GetTransform();
   glm::vec3 position = transform.LocalPosition();

@@ -134,14 +134,18 @@ class TasksController final : public engine::Component {
   RewardsManager* _rewardsManager = nullptr;
 };
 
-/// Shows the daily or the main tab; either switch button flips between them.
+/// Shows the daily or the main tab, each from its own switch button, and selects the button of the tab shown.
 class TabController final : public engine::Component {
   DESCRIBED(TabController);
 
  public:
   void Construct(DailyTasksManager& dailyTasksManager, MainTasksManager& mainTasksManager);
   bool IsDailyActive() const { return _isDailyActive; }
+  /// Flips between the tabs.
   void OnTaskSwitch();
+  /// A tab button shows its own tab: pressing the one shown changes nothing.
+  void ShowDailyTab();
+  void ShowMainTab();
 
  protected:
   void Enable() override;

@@ -85,21 +85,26 @@ class TasksPanelTest : public BootedGame {
   int Experience() { return Get<InventoriesManager>().GetItemAmount("daily_experience"); }
 };
 
-TEST_F(TasksPanelTest, EitherSwitchButtonFlipsTheTabs) {
+TEST_F(TasksPanelTest, EachSwitchButtonShowsItsTabAndWearsTheUnderline) {
   TaskScreen& screen = Show();
-  auto shown = [&] {
-    return std::pair(Part(screen, "Panel/DailyTab").IsActiveSelf(), Part(screen, "Panel/MainTab").IsActiveSelf());
+  // The tabs shown, then which buttons wear their selected underline.
+  auto shown = [&](TaskScreen& s) {
+    return std::vector<bool>{Part(s, "Panel/DailyTab").IsActiveSelf(), Part(s, "Panel/MainTab").IsActiveSelf(),
+                             Part(s, "Panel/Tabs/DailyButton/Selected").IsActiveSelf(),
+                             Part(s, "Panel/Tabs/MainButton/Selected").IsActiveSelf()};
   };
-  EXPECT_EQ(shown(), std::pair(true, false));
-  Click(Part(screen, "Panel/Tabs/DailyButton"));
-  EXPECT_EQ(shown(), std::pair(false, true));
+  const std::vector<bool> daily{true, false, true, false}, main{false, true, false, true};
+  EXPECT_EQ(shown(screen), daily);
+  Click(Part(screen, "Panel/Tabs/DailyButton"));  // the tab shown: nothing changes
+  EXPECT_EQ(shown(screen), daily);
   Click(Part(screen, "Panel/Tabs/MainButton"));
-  EXPECT_EQ(shown(), std::pair(true, false));
+  EXPECT_EQ(shown(screen), main);
   Click(Part(screen, "Panel/Tabs/MainButton"));
+  EXPECT_EQ(shown(screen), main);
   Hide(screen);
   TaskScreen& again = Show();
   EXPECT_TRUE(Part(again, "Panel").GetComponent<TabController>()->IsDailyActive());  // a new opening starts daily
-  EXPECT_TRUE(Part(again, "Panel/DailyTab").IsActiveSelf());
+  EXPECT_EQ(shown(again), daily);  // the pooled main button loses the underline it had when hidden
   // The panel is as tall as the rows of the tab it shows, once they have arrived.
   const float body = Part(again, "Panel/Body").GetComponent<engine::Rect>()->Size().y;
   EXPECT_FLOAT_EQ(body, Part(again, "Panel/DailyTab/Rows").GetComponent<engine::Rect>()->Size().y);
