@@ -37,7 +37,7 @@ void FindMatchScreen::Enable() {
 
 engine::Async<> FindMatchScreen::Run() {
   _timerFill->SetFillAmount(0);
-  _opponentsName->SetText("Searching...");
+  ShowOpponentsName("Searching...");
   _opponentsScore->SetText("-");
   const glm::vec3 start = _avatarsTransform->LocalPosition();
   _avatarsTransform->SetLocalPosition({start.x, -_findEnemyY, start.z});
@@ -72,8 +72,13 @@ engine::Async<> FindMatchScreen::FindOpponent() {
   const glm::vec3 from = _avatarsTransform->LocalPosition();
   co_await engine::LocalMoveTo(*_avatarsTransform, {from.x, _findEnemyY, from.z}, _spinDuration);
 
-  _opponentsName->SetText(profile.Name);
+  ShowOpponentsName(profile.Name);
   _opponentsScore->SetText(ExtensionMethods::ShortenToK(static_cast<float>(profile.StarCount)));
+}
+
+void FindMatchScreen::ShowOpponentsName(const std::string& text) {
+  _opponentsName->SetText(text);
+  if (TextTyper* typer = _opponentsNameTyper.Get()) typer->StartTyping();
 }
 
 engine::Async<> FindMatchScreen::PlayCountdownAnimation() {
@@ -103,7 +108,7 @@ engine::Async<> FindMatchScreen::LoadLevel() {
 
 DESCRIBE(game::FindMatchScreen, game::AbstractScreen, NAMESPACE("Implementations.UI"), EDITOR_FIELD(_avatars),
          EDITOR_FIELD(_avatarsTransform), EDITOR_FIELD(_opponentsIcon), EDITOR_FIELD(_opponentsName),
-         EDITOR_FIELD(_opponentsScore), EDITOR_FIELD(_playerIcon), EDITOR_FIELD(_playerName),
-         EDITOR_FIELD(_weaponImage), EDITOR_FIELD(_timer), EDITOR_FIELD(_timerFill), EDITOR_FIELD(_countdownText),
-         EDITOR_FIELD(_defaultAvatar), EDITOR_FIELD(_starId), EDITOR_FIELD(_spinDuration), EDITOR_FIELD(_findEnemyY),
-         EDITOR_FIELD(_timerDuration), INJECT(Construct));
+         EDITOR_FIELD(_opponentsNameTyper), EDITOR_FIELD(_opponentsScore), EDITOR_FIELD(_playerIcon),
+         EDITOR_FIELD(_playerName), EDITOR_FIELD(_weaponImage), EDITOR_FIELD(_timer), EDITOR_FIELD(_timerFill),
+         EDITOR_FIELD(_countdownText), EDITOR_FIELD(_defaultAvatar), EDITOR_FIELD(_starId), EDITOR_FIELD(_spinDuration),
+         EDITOR_FIELD(_findEnemyY), EDITOR_FIELD(_timerDuration), INJECT(Construct));

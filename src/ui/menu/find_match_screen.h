@@ -5,6 +5,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/transform.h"
+#include "framework/ui_support/text_typer.h"
 #include "ui/screens/abstract_screen.h"
 
 namespace game {
@@ -29,6 +30,8 @@ class FindMatchScreen final : public AbstractScreen {
   /// Fills the reel, makes the opponent's profile and spins the reel to it.
   engine::Async<> FindOpponent();
   engine::Async<> PlayCountdownAnimation();
+  /// Puts the text in the opponent's name, typed when the name has a typer.
+  void ShowOpponentsName(const std::string& text);
   /// Loads the current level, then hides the screen.
   engine::Async<> LoadLevel();
 
@@ -42,6 +45,7 @@ class FindMatchScreen final : public AbstractScreen {
   engine::Ref<engine::Transform> _avatarsTransform;
   engine::Ref<engine::Image> _opponentsIcon;
   engine::Ref<engine::Label> _opponentsName;
+  engine::Ref<TextTyper> _opponentsNameTyper;  // types each text the name shows; none shows it at once
   engine::Ref<engine::Label> _opponentsScore;
   engine::Ref<engine::Image> _playerIcon;
   engine::Ref<engine::Label> _playerName;

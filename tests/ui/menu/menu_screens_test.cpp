@@ -241,6 +241,11 @@ TEST_F(MenuScreensTest, FindMatchSpinsToAnOpponentNearThePlayersStarsThenCountsD
   const OpponentData opponent = Get<OpponentsManager>().OpponentData();
   EXPECT_FLOAT_EQ(Part(*screen, "Versus/OpponentSide/Window/Reel").GetTransform().LocalPosition().y, 688);
   EXPECT_EQ(Text(*screen, "Versus/OpponentSide/OpponentName"), opponent.Name);
+  // The name types itself in: only its first letters show just after the reel stops.
+  const engine::Label& name = *Part(*screen, "Versus/OpponentSide/OpponentName").GetComponent<engine::Label>();
+  ASSERT_GE(name.CharacterCount(), 3);
+  EXPECT_GE(name.MaxVisibleCharacters(), 0);  // -1 would show every letter
+  EXPECT_LT(name.MaxVisibleCharacters(), name.CharacterCount());
   EXPECT_EQ(Picture(*screen, "Versus/OpponentSide/Window/Reel/Opponent").Sprite(), opponent.Icon);
   EXPECT_GE(opponent.StarCount, 1495);
   EXPECT_LE(opponent.StarCount, 1505);
@@ -256,6 +261,7 @@ TEST_F(MenuScreensTest, FindMatchSpinsToAnOpponentNearThePlayersStarsThenCountsD
   EXPECT_EQ(countdown,
             (std::vector<std::string>{"Match starts in 3...", "Match starts in 2...", "Match starts in 1..."}));
   EXPECT_FLOAT_EQ(Picture(*screen, "Timer/Fill").FillAmount(), 1);
+  EXPECT_GE(name.MaxVisibleCharacters(), name.CharacterCount());
   Frames(2);
   EXPECT_TRUE(Get<LoadingManager>().IsLoading());
   EXPECT_EQ(Get<LoadingManager>().CurrentLoadingData(), Get<LevelsManager>().GetCurrentLevelData()->LoadingData());
