@@ -35,9 +35,23 @@ class Recorder : public engine::Component {
   void Destroyed() override { Note("destroyed"); }
 };
 
+/// Makes a new object with a recorder when it is disabled, as a disabling that spawns something does.
+class Spawner : public engine::Component {
+  DESCRIBED(Spawner);
+
+ protected:
+  void Disable() override {
+    auto& late = engine::Engine::Current().world().CreateObject("Late");
+    late.SetActive(false);
+    late.AddComponent<Recorder>().tag = "late";
+    late.SetActive(true);
+  }
+};
+
 }  // namespace test_lifetime
 
 DESCRIBE(test_lifetime::Recorder, engine::Component);
+DESCRIBE(test_lifetime::Spawner, engine::Component);
 
 namespace test_lifetime {
 namespace {
@@ -113,6 +127,16 @@ TEST_F(Lifetime, InactiveParentsHoldHooksBack) {
   parent.SetActive(true);
   EXPECT_EQ(log, (std::vector<std::string>{"c.awake", "c.enable"}));
   EXPECT_EQ(child.Path(), "P/C");
+}
+
+TEST_F(Lifetime, WhatATeardownMakesInAGoingSceneIsDisabledAndDestroyedBeforeTheSceneGoes) {
+  world().CreateScene("Yard");
+  world().CreateObject("S").AddComponent<Spawner>();
+  world().Clear();
+  // Freed with its scene, the late recorder would be neither disabled nor destroyed, and the world's list of
+  // enabled components would keep a pointer to it.
+  EXPECT_EQ(log, (std::vector<std::string>{"late.awake", "late.enable", "late.disable", "late.destroyed"}));
+  EXPECT_EQ(world().LiveObjectCount(), 0u);
 }
 
 }  // namespace

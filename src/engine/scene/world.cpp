@@ -150,12 +150,26 @@ void World::ProcessDestroy() {
     std::erase_if(objects, [](SceneObject* o) { return o->_parent && o->_parent->_pendingDestroy; });
     std::erase_if(components, [](Component* c) { return c->_owner->_pendingDestroy; });
     // 1. Disable everything that goes.
+    auto disable = [](SceneObject& x) {
+      for (auto& c : x._components) c->RunDisable();
+      x._transform.RunDisable();
+    };
     for (Component* c : components) c->RunDisable();
-    for (SceneObject* o : objects) {
-      o->Visit([](SceneObject& x) {
-        for (auto& c : x._components) c->RunDisable();
-        x._transform.RunDisable();
-      });
+    for (SceneObject* o : objects) o->Visit(disable);
+    // A disabling may make objects in a scene that goes (a device that throws as it is put away). They go in this
+    // pass, disabled before any destroy hook runs, since those hooks may take down what they lean on; freed with
+    // their scene instead, they would stay listed as enabled.
+    for (bool more = true; more;) {
+      more = false;
+      for (Scene* s : _pendingScenes)
+        for (size_t i = 0; i < s->_roots.size(); ++i) {
+          SceneObject* late = s->_roots[i].get();
+          if (late->_pendingDestroy) continue;
+          late->Visit([](SceneObject& x) { x._pendingDestroy = true; });
+          objects.push_back(late);
+          late->Visit(disable);
+          more = true;
+        }
     }
     // 2. Destroy hooks.
     auto destroyedHook = [](Component* c) {
