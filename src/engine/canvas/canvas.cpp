@@ -26,6 +26,7 @@ float CanvasScaler::ScaleFactor(glm::vec2 screen) const {
   const float w = std::log2(screen.x / _referenceResolution.x);
   const float h = std::log2(screen.y / _referenceResolution.y);
   if (_screenMatchMode == ScreenMatchMode::Expand) return std::exp2(std::min(w, h));
+  if (_screenMatchMode == ScreenMatchMode::Shrink) return std::exp2(std::max(w, h));
   const float m = std::clamp(_matchWidthOrHeight, 0.0f, 1.0f);
   return std::exp2(w + (h - w) * m);
 }

@@ -43,12 +43,14 @@ class Canvas final : public Component {
 };
 
 enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
-enum class ScreenMatchMode { MatchWidthOrHeight, Expand };
+enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
 
 /// How a screen canvas's reference pixels map to screen pixels. With ScaleWithScreenSize and MatchWidthOrHeight the
 /// scale blends, in logarithmic space, between matching the reference width (0) and the reference height (1). With
 /// Expand it takes the smaller of the two, so the whole reference area fits on any screen: a portrait layout
-/// matches width on a tall phone and height on a landscape window, and the canvas grows along the other axis.
+/// matches width on a tall phone and height on a landscape window, and the canvas grows along the other axis. Shrink
+/// takes the larger, so the canvas fills the screen and the reference area overhangs it along one axis: its units are
+/// those a control that converts pixels by the smaller of the reference-to-screen ratios measures in.
 class CanvasScaler final : public Component {
   DESCRIBED(CanvasScaler);
 
@@ -76,7 +78,9 @@ template <>
 struct EnumNames<ScreenMatchMode> {
   static constexpr bool kNamed = true;
   static constexpr std::pair<ScreenMatchMode, const char*> kValues[] = {
-      {ScreenMatchMode::MatchWidthOrHeight, "MatchWidthOrHeight"}, {ScreenMatchMode::Expand, "Expand"}};
+      {ScreenMatchMode::MatchWidthOrHeight, "MatchWidthOrHeight"},
+      {ScreenMatchMode::Expand, "Expand"},
+      {ScreenMatchMode::Shrink, "Shrink"}};
 };
 template <>
 struct EnumNames<ScaleMode> {

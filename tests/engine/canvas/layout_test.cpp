@@ -38,6 +38,19 @@ TEST_F(CanvasLayout, AnchorsAndScalerPlaceRectsOnScreensOfEveryShape) {
        {1280 - 250 * 0.375f, 720 - 150 * 0.375f},
        {1280 - 50 * 0.375f, 720 - 50 * 0.375f},
        engine::ScreenMatchMode::Expand},
+      // Shrink takes the larger: height on the tall phone (a canvas 864 wide), width in landscape.
+      {{1080, 2400},
+       0,
+       1.25f,
+       {1080 - 312.5f, 2400 - 187.5f},
+       {1080 - 62.5f, 2400 - 62.5f},
+       engine::ScreenMatchMode::Shrink},
+      {{1280, 720},
+       1,
+       1280.0f / 1080,
+       {1280 - 250 * 1280.0f / 1080, 720 - 150 * 1280.0f / 1080},
+       {1280 - 50 * 1280.0f / 1080, 720 - 50 * 1280.0f / 1080},
+       engine::ScreenMatchMode::Shrink},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y);
