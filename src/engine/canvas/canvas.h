@@ -43,18 +43,25 @@ class Canvas final : public Component {
 };
 
 enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
 
-/// How a screen canvas's reference pixels map to screen pixels. With ScaleWithScreenSize the scale blends, in
-/// logarithmic space, between matching the reference width (0) and the reference height (1).
+/// How a screen canvas's reference pixels map to screen pixels. With ScaleWithScreenSize and MatchWidthOrHeight the
+/// scale blends, in logarithmic space, between matching the reference width (0) and the reference height (1). With
+/// Expand it takes the smaller of the two, so the whole reference area fits on any screen: a portrait layout
+/// matches width on a tall phone and height on a landscape window, and the canvas grows along the other axis. Shrink
+/// takes the larger, so the canvas fills the screen and the reference area overhangs it along one axis: its units are
+/// those a control that converts pixels by the smaller of the reference-to-screen ratios measures in.
 class CanvasScaler final : public Component {
   DESCRIBED(CanvasScaler);
 
  public:
   float ScaleFactor(glm::vec2 screen) const;
   void SetMatch(float widthOrHeight) { _matchWidthOrHeight = widthOrHeight; }
+  void SetScreenMatchMode(ScreenMatchMode mode) { _screenMatchMode = mode; }
 
  private:
   ScaleMode _scaleMode = ScaleMode::ScaleWithScreenSize;
+  ScreenMatchMode _screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
   glm::vec2 _referenceResolution{1080, 1920};
   float _matchWidthOrHeight = 0;
   float _scaleFactor = 1;  // for ConstantPixelSize
@@ -66,6 +73,14 @@ struct EnumNames<RenderMode> {
   static constexpr std::pair<RenderMode, const char*> kValues[] = {{RenderMode::ScreenOverlay, "ScreenOverlay"},
                                                                    {RenderMode::ScreenCamera, "ScreenCamera"},
                                                                    {RenderMode::World, "World"}};
+};
+template <>
+struct EnumNames<ScreenMatchMode> {
+  static constexpr bool kNamed = true;
+  static constexpr std::pair<ScreenMatchMode, const char*> kValues[] = {
+      {ScreenMatchMode::MatchWidthOrHeight, "MatchWidthOrHeight"},
+      {ScreenMatchMode::Expand, "Expand"},
+      {ScreenMatchMode::Shrink, "Shrink"}};
 };
 template <>
 struct EnumNames<ScaleMode> {

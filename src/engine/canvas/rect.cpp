@@ -1,9 +1,11 @@
 #include "engine/canvas/rect.h"
 
+#include "engine/canvas/canvas_system.h"
+#include "engine/core/engine.h"
 #include "engine/scene/scene_object.h"
 
 DESCRIBE(engine::Rect, engine::Component, FIELD(_anchorMin), FIELD(_anchorMax), FIELD(_pivot), FIELD(_anchoredPosition),
-         FIELD(_sizeDelta));
+         FIELD(_sizeDelta), GETTER("OnScreen", OnScreen));
 
 namespace engine {
 namespace {
@@ -29,6 +31,13 @@ PixelRect Rect::ScreenRect() const {
     r.max = glm::max(r.max, p);
   }
   return r;
+}
+
+bool Rect::OnScreen() const {
+  constexpr float kSlack = 0.5f;  // pixels of rounding
+  const PixelRect r = ScreenRect();
+  const glm::vec2 screen = Engine::Current().canvas().ScreenSize();
+  return r.min.x >= -kSlack && r.min.y >= -kSlack && r.max.x <= screen.x + kSlack && r.max.y <= screen.y + kSlack;
 }
 
 std::optional<glm::vec2> Rect::ScreenToLocal(glm::vec2 screen) const {

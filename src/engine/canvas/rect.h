@@ -39,6 +39,8 @@ class Rect final : public Component {
   PixelRect LocalRect() const { return {-_pivot * _size, (1.0f - _pivot) * _size}; }
   /// Bounds in the canvas's drawing space: screen pixels for screen canvases, canvas units for world canvases.
   PixelRect ScreenRect() const;
+  /// Whether the bounds lie within the screen, to half a pixel; meaningful for screen canvases only.
+  bool OnScreen() const;
   glm::vec2 LocalToScreen(glm::vec2 local) const { return glm::vec2(_toSpace * glm::vec3(local, 1)); }
   std::optional<glm::vec2> ScreenToLocal(glm::vec2 screen) const;
   const glm::mat3& LocalToSpace() const { return _toSpace; }

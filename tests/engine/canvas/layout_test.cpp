@@ -19,6 +19,7 @@ struct ScreenCase {
   float match;
   float scale;
   glm::vec2 buttonMin, buttonMax;  // screen pixels
+  engine::ScreenMatchMode mode = engine::ScreenMatchMode::MatchWidthOrHeight;
 };
 
 class CanvasLayout : public CanvasTest {};
@@ -28,10 +29,33 @@ TEST_F(CanvasLayout, AnchorsAndScalerPlaceRectsOnScreensOfEveryShape) {
       {{540, 960}, 0, 0.5f, {415, 885}, {515, 935}},
       {{1080, 2400}, 0, 1, {830, 2250}, {1030, 2350}},
       {{1280, 720}, 0.5f, 2.0f / 3, {1670 * 2.0f / 3, 930 * 2.0f / 3}, {1870 * 2.0f / 3, 1030 * 2.0f / 3}},
+      // Expand takes the smaller ratio whatever the match: width on a tall phone, height in landscape, where the
+      // canvas is 3413.33 x 1920 and the corner button sits 50 reference pixels in from the right edge.
+      {{1080, 2400}, 1, 1, {830, 2250}, {1030, 2350}, engine::ScreenMatchMode::Expand},
+      {{1280, 720},
+       0,
+       0.375f,
+       {1280 - 250 * 0.375f, 720 - 150 * 0.375f},
+       {1280 - 50 * 0.375f, 720 - 50 * 0.375f},
+       engine::ScreenMatchMode::Expand},
+      // Shrink takes the larger: height on the tall phone (a canvas 864 wide), width in landscape.
+      {{1080, 2400},
+       0,
+       1.25f,
+       {1080 - 312.5f, 2400 - 187.5f},
+       {1080 - 62.5f, 2400 - 62.5f},
+       engine::ScreenMatchMode::Shrink},
+      {{1280, 720},
+       1,
+       1280.0f / 1080,
+       {1280 - 250 * 1280.0f / 1080, 720 - 150 * 1280.0f / 1080},
+       {1280 - 50 * 1280.0f / 1080, 720 - 50 * 1280.0f / 1080},
+       engine::ScreenMatchMode::Shrink},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y);
     auto& root = MakeCanvas(c.screen, c.match);
+    root.GetComponent<engine::CanvasScaler>()->SetScreenMatchMode(c.mode);
     // Stretched with a 20 px margin; a 200 x 100 button 50 px in from the top-right corner.
     auto& panel = Element(root, "Panel", {0, 0}, {1, 1}, {0, 0}, {-40, -40});
     auto& button = Element(root, "Button", {1, 1}, {1, 1}, {-50, -50}, {200, 100}, {1, 1});
