@@ -30,5 +30,5 @@ void AnimationsController::Enable() {
 
 }  // namespace game
 
-DESCRIBE(game::AnimationsController, engine::Component, EDITOR_FIELD(_animator),
+DESCRIBE(game::AnimationsController, engine::Component, EDITOR_FIELD(_animator), GETTER("State", State),
          NAMESPACE("Implementations.Animations"), INJECT(Construct));

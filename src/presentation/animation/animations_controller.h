@@ -31,10 +31,15 @@ class AnimationsController final : public engine::Component {
   void SetValue(const std::string& id, bool value);
   void SetValue(const std::string& id, int value);
   void SetValue(const std::string& id, float value);
+  /// The id of the state whose entry was reported last, on any layer; empty before the first.
+  const std::string& State() const { return _state; }
 
  private:
   void Enable() override;
-  void StartEnter(std::string id, int) { OnAnimationStartEnter.Raise(id); }
+  void StartEnter(std::string id, int) {
+    _state = id;
+    OnAnimationStartEnter.Raise(id);
+  }
   void FinishEnter(std::string id, int) { OnAnimationFinishEnter.Raise(id); }
   void StartExit(std::string id, int) { OnAnimationStartExit.Raise(id); }
   void FinishExit(std::string id, int) { OnAnimationFinishExit.Raise(id); }
@@ -43,6 +48,7 @@ class AnimationsController final : public engine::Component {
   // Each behaviour instance is subscribed once, however often the controller is enabled.
   std::vector<engine::Ref<AnimationBehaviour>> _animationsBehaviours;
   engine::Resolver* _objectResolver = nullptr;
+  std::string _state;
 };
 
 }  // namespace game

@@ -118,7 +118,8 @@ engine::Async<> EnemyController::AimAndShoot(engine::CancelToken token) {
   while (_isAiming && !token.IsCancelled() && Active()) {
     if (Now() - _aimStartTime >= _totalAimDuration) {
       co_await engine::Delay(Between(v.MinShootDelay(), v.MaxShootDelay()), token);
-      if (ValidateShot(shouldHit)) _unit->AddAttribute<EffectsTag, UseEffectAttribute>();
+      // The weapon may have gone during the aim (a dying fighter's is dropped): nothing is left to fire.
+      if (HoldsDevice() && ValidateShot(shouldHit)) _unit->AddAttribute<EffectsTag, UseEffectAttribute>();
       _isAiming = false;
       SetNewIdleTarget();
     }

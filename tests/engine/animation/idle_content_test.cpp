@@ -33,7 +33,9 @@ TEST_F(IdleContentTest, FighterControllerBreathesEveryBoneOfTheRig) {
   auto& spine = add("rig:Spine", hips);
   add("rig:Head", spine);
   add("rig:LeftHand", add("rig:LeftForeArm", add("rig:LeftArm", spine)));
-  add("rig:RightHand", add("rig:RightForeArm", add("rig:RightArm", spine)));
+  auto& rightHand = add("rig:RightHand", add("rig:RightForeArm", add("rig:RightArm", spine)));
+  // The held weapon's seat, which the shot kicks; no bone.
+  engine::Transform& kick = world().CreateObject("Kick", &world().CreateObject("Grip", &rightHand)).GetTransform();
   add("rig:LeftFoot", add("rig:LeftLeg", add("rig:LeftUpLeg", hips)));
   add("rig:RightFoot", add("rig:RightLeg", add("rig:RightUpLeg", hips)));
   auto& animator = fighter.AddComponent<engine::Animator>();
@@ -62,10 +64,16 @@ TEST_F(IdleContentTest, FighterControllerBreathesEveryBoneOfTheRig) {
     animator.SetFloat(p, 0.5f);
   animator.SetTrigger("Shoot");
   animator.SetTrigger("Attack");
-  // One whole cycle comes back to the start.
-  Frames(180);
+  // A shot throws the seat back along the barrel (+X) and tips it up, and leaves every bone to the idle.
+  Frames(3);
+  EXPECT_LT(kick.LocalPosition().x, -0.03f);
+  EXPECT_GT(glm::degrees(glm::angle(kick.LocalRotation())), 5.0f);
+  // One whole cycle comes back to the start, and the seat to rest.
+  Frames(177);
   for (size_t i = 0; i < bones.size(); ++i)
     EXPECT_LT(glm::degrees(glm::angle(glm::inverse(start[i]) * bones[i]->LocalRotation())), 0.05f);
+  EXPECT_LT(glm::length(kick.LocalPosition()), 0.001f);
+  EXPECT_LT(glm::degrees(glm::angle(kick.LocalRotation())), 0.1f);
   engine::Log::SetSink(previous);
   EXPECT_TRUE(warnings.empty()) << warnings.front();
 }

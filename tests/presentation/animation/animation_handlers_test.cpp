@@ -117,6 +117,7 @@ TEST_F(AnimationHandlersTest, AnAttackLastsUntilItsEndEvent) {
   // The swing finished its entry once the quarter-second transition was over; idle finished its exit after it.
   EXPECT_EQ(entered.lines, std::vector<std::string>{"swing"});
   EXPECT_EQ(exited.lines, std::vector<std::string>{"idle"});
+  EXPECT_EQ(controller.State(), "swing");
 }
 
 TEST_F(AnimationHandlersTest, LeavingDuringTheEntryTransitionSuppressesItsFinish) {

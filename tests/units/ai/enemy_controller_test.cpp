@@ -222,6 +222,23 @@ TEST_F(EnemyControllerTest, AnEnemyDisabledDuringItsAimShootsAgainOnceEnabled) {
   EXPECT_TRUE(aimed);
 }
 
+TEST_F(EnemyControllerTest, AnEnemyThatLosesItsWeaponDuringItsAimDoesNotFire) {
+  // A dying fighter's weapon is taken from it while its aim may still run: the shot must not ask for a device it no
+  // longer holds. Several aims, since a planned shot that the check refuses would not fire anyway.
+  StartMatch();
+  Frames(1);
+  aiObject->SetActive(true);
+  for (int round = 0; round < 8; ++round) {
+    Arm();
+    for (int i = 0; i < 600 && !enemy->IsAiming(); ++i) Frames(1);
+    ASSERT_TRUE(enemy->IsAiming()) << "round " << round;
+    unit->GetAttribute<VariablesTag, DeviceAttribute>()->SetValue({});
+    for (int i = 0; i < 300 && enemy->IsAiming(); ++i) Frames(1);
+    ASSERT_FALSE(enemy->IsAiming()) << "round " << round;
+  }
+  EXPECT_EQ(counter.uses, 0);
+}
+
 TEST_F(EnemyControllerTest, AnEmptyWeaponIsRefreshedEveryHalfSecondWithoutAiming) {
   IdleDevice& device = Arm();
   device.AddAttribute<EffectsTag, ReloadRequiredAttribute>();
