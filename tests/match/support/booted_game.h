@@ -39,6 +39,7 @@ class BootedGame : public EngineTest {
   }
   /// Runs frames until the loading manager has loaded all it was asked to (ten seconds at most).
   void WaitForLoads() {
+    ASSERT_NE(world().injector, nullptr) << "the game scope was never built";
     for (int i = 0; i < 600 && Get<LoadingManager>().IsLoading(); ++i) Frames();
     ASSERT_FALSE(Get<LoadingManager>().IsLoading());
   }
