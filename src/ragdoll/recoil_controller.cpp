@@ -145,7 +145,7 @@ engine::Async<> RecoilController::ApplyElbowRecoil(engine::CancelToken, std::sha
     co_await BendElbow(_currentElbowBend, target, data->ElbowBendDuration(), _elbowBendCurve, source->Token());
     co_await BendElbow(_currentElbowBend, _defaultElbowBend, data->ElbowReturnDuration(), _elbowReturnCurve,
                        source->Token());
-  } catch (...) {
+  } catch (...) {  // NOLINT(bugprone-empty-catch)
     // A newer shot's bend or a lost elbow ends this one.
   }
 }

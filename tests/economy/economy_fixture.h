@@ -70,9 +70,7 @@ class EconomyTest : public EngineTest {
     }
     for (const std::string& json : moreInstallers) Install(json);
     container = std::make_unique<engine::Container>();
-    for (auto& installer : installers) installer->Install(*container);
-    for (auto& installer : installers) container->Inject(*installer);
-    container->Build();
+    InstallAndBuild(*container, installers);
   }
 
   /// Drains the writes and drops the managers, so that Start builds them again over the same saves.
@@ -82,26 +80,13 @@ class EconomyTest : public EngineTest {
     installers.clear();
   }
 
-  void Install(const std::string& json) {
-    auto made = ReadInstaller(json);
-    installers.emplace_back(dynamic_cast<Installer*>(made.release()));
-  }
+  void Install(const std::string& json) { AddInstaller(installers, json); }
 
   /// Scene objects go before the managers they refer to.
   ~EconomyTest() override { world().Clear(); }
 
   /// A template's instance, injected by the container before any of its hooks run, then active.
-  engine::SceneObject& Spawn(const std::string& templateId) {
-    engine::SceneObject& holder = world().CreateObject("Holder");
-    holder.SetActive(false);
-    engine::SceneObject& object =
-        engine.catalogue().Instantiate(engine.catalogue().LoadNow<engine::Template>(templateId), &holder);
-    object.Visit([this](engine::SceneObject& o) {
-      for (auto& component : o.Components()) container->Inject(*component);
-    });
-    holder.SetActive(true);
-    return object;
-  }
+  engine::SceneObject& Spawn(const std::string& templateId) { return SpawnInjected(templateId, *container); }
 
   InventoriesManager& inventories() { return *container->Get<InventoriesManager>(); }
   RewardsManager& rewards() { return *container->Get<RewardsManager>(); }
@@ -111,6 +96,17 @@ class EconomyTest : public EngineTest {
 
   /// Runs past the save database's delay, writes drained.
   void Settle() { Step(12); }
+
+  /// What spawning items and units needs on top of the economy: the asset service and manager, the factories
+  /// ("configs/factories"), the units ("configs/units") and the offers ("configs/offers").
+  static std::vector<std::string> SpawningInstallers() {
+    return {R"({"$type": "AssetsManagerInstaller"})",
+            R"({"$type": "AssetsServiceInstaller", "_assetsProviders": [{"$type": "CatalogInstantiateProvider"},
+               {"$type": "CatalogLoadProvider"}, {"$type": "ObjectInstantiateProvider"}]})",
+            R"({"$type": "FactoriesInstaller", "_config": "configs/factories"})",
+            R"({"$type": "UnitsManagerInstaller", "_unitsConfig": "configs/units"})",
+            R"({"$type": "OffersManagerInstaller", "_config": "configs/offers"})"};
+  }
 
   /// Installed after the economy's own, in order.
   std::vector<std::string> moreInstallers;

@@ -27,17 +27,12 @@ class ProgressionTest : public EconomyTest {
             {"$type": "ItemPriceHandler"}, {"$type": "VoidPriceHandler"}]})",
     };
     all.insert(all.end(), extra.begin(), extra.end());
-    for (const std::string& json : all) {
-      auto made = ReadInstaller(json);
-      installers.emplace_back(dynamic_cast<Installer*>(made.release()));
-    }
+    for (const std::string& json : all) AddInstaller(installers, json);
     container = std::make_unique<engine::Container>();
     // The game manager as its installer registers it, over a provider made here.
     if (!provider) provider = &world().CreateObject("Events").AddComponent<GameEventsProvider>();
     container->Register<GameManager>().AsEntryPoint().WithParameter("gameEventsProvider", provider);
-    for (auto& installer : installers) installer->Install(*container);
-    for (auto& installer : installers) container->Inject(*installer);
-    container->Build();
+    InstallAndBuild(*container, installers);
   }
 
   /// Ends the run the way the scope does, so a second run can start over the same data folder.

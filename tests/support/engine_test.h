@@ -1,18 +1,25 @@
 #pragma once
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "engine/content/catalogue.h"
 #include "engine/core/engine.h"
+#include "engine/core/injection.h"
 #include "engine/core/log.h"
 #include "engine/device/file_writer.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "framework/composition/installer.h"
+#include "framework/database/database_config.h"
+#include "framework/database/database_manager.h"
 
 namespace game::testing {
 
@@ -106,6 +113,40 @@ class EngineTest : public ::testing::Test {
     auto made = engine::CreateFromJson(engine::Json::parse(json), engine::TypeOf<Installer>(), ctx);
     ctx.RunFixups();
     return made;
+  }
+  /// Constructs `database` over a configuration written to the test's content folder ("configs/database"), which
+  /// provides a changed key `providingDelay` seconds after the change.
+  void ConstructDatabase(DatabaseManager& database, double providingDelay) {
+    folder.WriteContent("configs/database",
+                        fmt::format(R"({{"$type": "DatabaseConfig", "_providingDelay": {}}})", providingDelay));
+    database.Construct(engine.catalogue().LoadNow<DatabaseConfig>("configs/database"));
+  }
+  /// Reads an installer as the scope's scene data holds it and adds it to `installers`.
+  void AddInstaller(std::vector<std::unique_ptr<Installer>>& installers, const std::string& json) {
+    auto made = ReadInstaller(json);
+    installers.emplace_back(dynamic_cast<Installer*>(made.release()));
+  }
+  /// Registers what each installer installs, in order, injects the installers and builds the container, as the
+  /// game scope does.
+  static void InstallAndBuild(engine::Container& container, std::vector<std::unique_ptr<Installer>>& installers) {
+    for (auto& installer : installers) installer->Install(container);
+    for (auto& installer : installers) container.Inject(*installer);
+    container.Build();
+  }
+  /// A template's instance below an inactive holder, every component injected by `injector` before any of its
+  /// hooks run, then set up by `prepare` and made active.
+  engine::SceneObject& SpawnInjected(const std::string& templateId, engine::Resolver& injector,
+                                     const std::function<void(engine::SceneObject&)>& prepare = {}) {
+    engine::SceneObject& holder = world().CreateObject("Holder");
+    holder.SetActive(false);
+    engine::SceneObject& object =
+        engine.catalogue().Instantiate(engine.catalogue().LoadNow<engine::Template>(templateId), &holder);
+    object.Visit([&](engine::SceneObject& o) {
+      for (auto& component : o.Components()) injector.Inject(*component);
+    });
+    if (prepare) prepare(object);
+    holder.SetActive(true);
+    return object;
   }
   std::optional<std::string> File(const std::string& name) const {
     return engine::FileWriter::Read((folder.root / "data" / name).string());

@@ -64,7 +64,7 @@ void Runner::KeepWeapon() {
 
 bool Runner::Fight(double seconds, const std::string& weapon, bool idle) {
   engine::World& world = _engine.world();
-  const int frames = static_cast<int>(seconds / kFrame + 0.5);
+  const int frames = static_cast<int>(std::lround(seconds / kFrame));
   int frame = 0;
   auto tick = [&] {
     Step();

@@ -112,7 +112,7 @@ bool Runner::RunUntil(const std::string& target, double seconds, bool wantActive
     return std::any_of(alternatives.begin(), alternatives.end(),
                        [&](const std::string& t) { return FindTarget(_engine, t).object != nullptr; });
   };
-  const int frames = static_cast<int>(seconds / kFrame + 0.5);
+  const int frames = static_cast<int>(std::lround(seconds / kFrame));
   for (int i = 0; i <= frames; ++i) {
     if (anyActive() == wantActive) return true;
     if (i < frames) Step();
@@ -144,7 +144,7 @@ bool Runner::Hammer(const std::string& target, double seconds) {
   if (!Tap(target)) return false;
   // The same place again and again, whatever has come in front of the target meanwhile.
   const glm::vec2 at = *_touches.Centre(target);
-  const int taps = static_cast<int>(seconds / kFrame / 2 + 0.5);
+  const int taps = static_cast<int>(std::lround(seconds / kFrame / 2));
   for (int i = 1; i < taps; ++i) {
     _engine.input().PointerDown(0, at);
     Step();
@@ -184,7 +184,7 @@ std::string Runner::Monkey(double seconds) {
   std::vector<Running> running;
   std::mt19937 chance(static_cast<uint32_t>(_engine.Options().seed) + 1);
   std::uniform_real_distribution<float> unit(0, 1);
-  const int frames = static_cast<int>(seconds / kFrame + 0.5);
+  const int frames = static_cast<int>(std::lround(seconds / kFrame));
   for (int f = 0; f < frames; ++f) {
     // Now and then another finger joins, up to three at once.
     if (running.size() < 3 && (running.empty() || unit(chance) < 0.05f)) {
@@ -270,7 +270,7 @@ int Runner::Run(const std::string& script) {
     };
     try {
       if (cmd == "wait" && words.size() == 2) {
-        const int frames = static_cast<int>(std::stod(words[1]) / kFrame + 0.5);
+        const int frames = static_cast<int>(std::lround(std::stod(words[1]) / kFrame));
         for (int i = 0; i < frames; ++i) Step();
       } else if ((cmd == "until" || cmd == "gone") && (words.size() == 2 || words.size() == 3)) {
         const double seconds = words.size() == 3 ? std::stod(words[2]) : 60.0;
@@ -314,7 +314,7 @@ int Runner::Run(const std::string& script) {
         Step();
       } else if (cmd == "key" && words.size() == 3) {
         _engine.input().Key(words[1], true);
-        const int frames = std::max(1, static_cast<int>(std::stod(words[2]) / kFrame + 0.5));
+        const int frames = std::max(1, static_cast<int>(std::lround(std::stod(words[2]) / kFrame)));
         for (int i = 0; i < frames; ++i) Step();
         _engine.input().Key(words[1], false);
         Step();

@@ -21,7 +21,7 @@ namespace {
 std::string CheckInventories(const InventoriesMap& inventories) {
   for (const auto& [inventoryId, items] : inventories)
     for (const auto& [itemId, item] : items)
-      if (!item || !item->HasAmount()) return "the entry " + itemId + " of " + inventoryId + " has no amount";
+      if (!item || !item->HasAmount()) return fmt::format("the entry {} of {} has no amount", itemId, inventoryId);
   return {};
 }
 

@@ -26,6 +26,8 @@ engine::Ref<engine::Transform> ReceivePointOf(IItemsReceiver* receiver) {
 void Claim(bool& isClaimed, ItemInstance* pickup, RewardAttribute& rewardAttribute,
            ItemsReceiverAttribute& receiverAttribute, OffersManager& offersManager) {
   if (isClaimed) return;
+  // A copy, so the reward outlives a receiver that clears the attribute.
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
   const std::shared_ptr<IReward> reward = rewardAttribute.Value();
   if (auto* item = dynamic_cast<ItemReward*>(reward.get())) {
     if (IItemsReceiver* receiver = receiverAttribute.Value().Get()) receiver->Receive(item->ItemId(), item->Amount());

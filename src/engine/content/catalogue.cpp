@@ -136,10 +136,8 @@ SceneObject& Build(const Json& d, SceneObject* parent, Scene* scene, ReadContext
       ctx.anchor = &o;
       std::unique_ptr<Described> made = CreateFromJson(list[i], TypeOf<Component>(), ctx);
       ctx.anchor = nullptr;
-      auto* c = dynamic_cast<Component*>(made.get());
-      if (!c) ctx.Fail("not a component");
-      made.release();
-      o.Attach(std::unique_ptr<Component>(c));
+      if (!dynamic_cast<Component*>(made.get())) ctx.Fail("not a component");
+      o.Attach(std::unique_ptr<Component>(dynamic_cast<Component*>(made.release())));
     }
   }
   if (d.contains("children")) {
@@ -304,8 +302,7 @@ Asset& Catalogue::LoadNow(const std::string& id) {
   BuildReferences refs(*this, true);
   ctx.references = &refs;
   std::unique_ptr<Described> made = CreateFromJson(json, TypeOf<Asset>(), ctx);
-  auto* asset = dynamic_cast<Asset*>(made.get());
-  made.release();
+  auto* asset = dynamic_cast<Asset*>(made.release());
   asset->_id = id;
   Asset& ref = *asset;
   _assets.emplace(id, std::unique_ptr<Asset>(asset));
@@ -484,6 +481,7 @@ void Catalogue::CheckScene(const std::string& id) {
   World& world = Engine::Current().world();
   std::vector<Json> resolved = ReadScene(id);
   std::vector<const Json*> list;
+  list.reserve(resolved.size());
   for (const Json& r : resolved) list.push_back(&r);
   SceneObject& holder = world.CreateObject("Checking", nullptr, &world.PersistentScene());
   holder.SetActive(false);
@@ -511,6 +509,7 @@ OperationPtr Catalogue::LoadScene(const std::string& id, bool additive) {
     SceneObject& holder = world.CreateObject("Building", nullptr, &world.PersistentScene());
     holder.SetActive(false);
     std::vector<const Json*> list;
+    list.reserve(resolved.size());
     for (const Json& r : resolved) list.push_back(&r);
     std::vector<SceneObject*> roots;
     try {

@@ -30,10 +30,6 @@ VideoSystem::VideoSystem(const char* driver) {
   IMG_Init(IMG_INIT_PNG);
 }
 
-// SDL's video system and GL library stay until the process ends: unloading the GL driver, whose caches would then
-// read as leaks, and reopening it for each engine of a test run costs time for nothing.
-VideoSystem::~VideoSystem() = default;
-
 void RequestGlesAttributes(int samples) {
   SDL_GL_ResetAttributes();
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

@@ -10,7 +10,9 @@ class VideoSystem {
   /// `driver`: an SDL video driver to use, or null for SDL's choice.
   explicit VideoSystem(const char* driver = nullptr);
   VideoSystem(const VideoSystem&) = delete;
-  ~VideoSystem();
+  // SDL's video system and GL library stay until the process ends: unloading the GL driver, whose caches would then
+  // read as leaks, and reopening it for each engine of a test run costs time for nothing.
+  ~VideoSystem() = default;
 };
 
 /// Asks for OpenGL ES 3.0 with a depth buffer and, when `samples` > 1, multisampling.

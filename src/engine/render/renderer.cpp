@@ -233,6 +233,7 @@ struct Renderer::Impl {
     if (!env) env = &defaults;
     // By depth; cameras of equal depth in the order they were found.
     std::vector<std::pair<size_t, Camera*>> order;
+    order.reserve(cameras.size());
     for (size_t i = 0; i < cameras.size(); ++i) order.emplace_back(i, cameras[i]);
     std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
       return a.second->_depth != b.second->_depth ? a.second->_depth < b.second->_depth : a.first < b.first;
@@ -267,7 +268,7 @@ struct Renderer::Impl {
     const float scale =
         std::max({glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
     item.radius = item.mesh->boundsRadius * scale;
-    items.push_back(std::move(item));
+    items.push_back(item);
   }
 
   /// The sun's view-projection, fitted around the first `_shadowDistance` metres of the camera's view and snapped to

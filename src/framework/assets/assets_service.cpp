@@ -45,6 +45,7 @@ void AssetsService::RevokeAsset(const ContractPtr& contract) {
 
 std::vector<const engine::TypeInfo*> AssetsService::Keys() const {
   std::vector<const engine::TypeInfo*> keys;
+  keys.reserve(_assetsProviders.size());
   for (auto& [key, provider] : _assetsProviders) keys.push_back(key);
   return keys;
 }

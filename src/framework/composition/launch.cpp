@@ -26,13 +26,13 @@ std::string FindContentDir(const char* argv0) {
   std::error_code ec;
   fs::path exe = fs::read_symlink("/proc/self/exe", ec);
   if (ec) exe = fs::absolute(argv0);
-  for (fs::path p : {exe.parent_path() / "content", fs::current_path() / "content"})
+  for (const fs::path& p : {exe.parent_path() / "content", fs::current_path() / "content"})
     if (fs::exists(p / "scenes")) return p.string();
   return (exe.parent_path() / "content").string();
 }
 
 std::string DataDirFor(const LaunchOptions& launch, const std::string& contentDir) {
-  const std::string base = launch.dataDir.empty() ? DefaultDataDir() : launch.dataDir;
+  std::string base = launch.dataDir.empty() ? DefaultDataDir() : launch.dataDir;
   if (launch.scene.empty()) return base;
   const std::string path = (fs::path(contentDir) / "configs" / "framework" / "launch.json").string();
   std::optional<std::string> text = engine::FileWriter::Read(path);

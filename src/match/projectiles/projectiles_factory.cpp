@@ -16,8 +16,10 @@ engine::NextFrameWait StartOfNextFrame() { return engine::NextFrameWait({}, engi
 engine::Async<> ProjectilesFactory::PreloadProjectiles(Contract contract, int32_t amount) {
   _assetsManager->EnqueueContract(contract);
   std::vector<engine::Async<Projectile*>> tasks;
+  tasks.reserve(static_cast<size_t>(std::max(amount, 0)));
   for (int32_t i = 0; i < amount; ++i) tasks.push_back(_assetsManager->GetAsset<Projectile>(contract));
   std::vector<engine::Ref<Projectile>> obtained;
+  obtained.reserve(tasks.size());
   for (auto& task : tasks) obtained.emplace_back(co_await task);
   for (auto it = obtained.rbegin(); it != obtained.rend(); ++it)
     if (Projectile* projectile = it->Get()) projectile->Release();

@@ -180,6 +180,7 @@ engine::Async<> ShotgunShootAttributeHandler::FireSingleShot() {
   }
   PlayParticles();
   std::vector<engine::Ref<Projectile>> pellets;
+  pellets.reserve(spawns.size());
   for (auto& spawn : spawns) pellets.emplace_back(co_await spawn);
   for (const auto& pellet : pellets) {
     Projectile* projectile = pellet.Get();

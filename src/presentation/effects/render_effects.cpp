@@ -38,6 +38,7 @@ void PropertyBlockController::Awake() {
 
 std::vector<engine::MaterialProperties*> PropertyBlockController::GetAllPropertyBlocks() {
   std::vector<engine::MaterialProperties*> blocks;
+  blocks.reserve(_propertyBlocks.size());
   for (auto& block : _propertyBlocks) blocks.push_back(&block);
   return blocks;
 }

@@ -29,8 +29,9 @@ int LeaguesConfig::GetLeagueIndex(const std::string& leagueId) const {
 }
 
 std::string LeaguesConfig::GetNextLeagueId(const std::string& leagueId) const {
-  const size_t next = static_cast<size_t>(GetLeagueIndex(leagueId) + 1);
-  return next < _leaguesDatas.size() ? _leaguesDatas[next]->Id() : std::string();
+  const int next = GetLeagueIndex(leagueId) + 1;
+  return static_cast<size_t>(next) < _leaguesDatas.size() ? _leaguesDatas[static_cast<size_t>(next)]->Id()
+                                                          : std::string();
 }
 
 std::string LeaguesConfig::GetPreviousLeagueId(const std::string& leagueId) const {

@@ -59,8 +59,11 @@ engine::Async<> UiElement::Hide() {
 
 engine::Async<> UiElement::ExecuteBehaviours(Behaviours& behaviours) {
   InitializeBehaviours(behaviours, nullptr);
-  for (size_t i = 0; i < behaviours.size(); ++i)
+  for (size_t i = 0; i < behaviours.size(); ++i) {
+    // A copy: the step must outlive its own run even if the list changes meanwhile.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     if (BehaviourPtr step = behaviours[i]) co_await step->Execute();
+  }
 }
 
 engine::Async<> UiElement::ExecuteShowBehaviours() { return ExecuteBehaviours(_showBehaviours); }

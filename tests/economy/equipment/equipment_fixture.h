@@ -36,13 +36,10 @@ class EquipmentTest : public EngineTest {
              R"({"$type": "InventoriesManagerInstaller", "_inventoriesConfig": "configs/inventories"})",
              equipmentsInstaller.c_str(),
          }) {
-      auto made = ReadInstaller(json);
-      installers.emplace_back(dynamic_cast<Installer*>(made.release()));
+      AddInstaller(installers, json);
     }
     container = std::make_unique<engine::Container>();
-    for (auto& installer : installers) installer->Install(*container);
-    for (auto& installer : installers) container->Inject(*installer);
-    container->Build();
+    InstallAndBuild(*container, installers);
   }
 
   /// Lets the delayed writes land, then starts a new run that reads them.
@@ -55,16 +52,7 @@ class EquipmentTest : public EngineTest {
   /// A template's instance, injected before any of its hooks run, then prepared by `prepare` and made active.
   engine::SceneObject& Spawn(const std::string& templateId,
                              const std::function<void(engine::SceneObject&)>& prepare = {}) {
-    engine::SceneObject& holder = world().CreateObject("Holder");
-    holder.SetActive(false);
-    engine::SceneObject& object =
-        engine.catalogue().Instantiate(engine.catalogue().LoadNow<engine::Template>(templateId), &holder);
-    object.Visit([this](engine::SceneObject& o) {
-      for (auto& component : o.Components()) container->Inject(*component);
-    });
-    if (prepare) prepare(object);
-    holder.SetActive(true);
-    return object;
+    return SpawnInjected(templateId, *container, prepare);
   }
 
   EquipmentsManager& equipments() { return *container->Get<EquipmentsManager>(); }

@@ -66,13 +66,7 @@ class LootTest : public EconomyTest {
       {"$type": "Unit", "_attributes": [{"Key": {"$type": "ParametersTag"}, "Value": [
         {"$type": "UnitAttribute", "_value": "grunt"}]}, {"Key": {"$type": "EffectsTag"}, "Value": []}]},
       {"$type": "UnitLootHandler", "_attributable": ".", "_spawnPoint": "Drop"}]})");
-    moreInstallers = {
-        R"({"$type": "AssetsManagerInstaller"})",
-        R"({"$type": "AssetsServiceInstaller", "_assetsProviders": [{"$type": "CatalogInstantiateProvider"},
-           {"$type": "CatalogLoadProvider"}, {"$type": "ObjectInstantiateProvider"}]})",
-        R"({"$type": "FactoriesInstaller", "_config": "configs/factories"})",
-        R"({"$type": "UnitsManagerInstaller", "_unitsConfig": "configs/units"})",
-        R"({"$type": "OffersManagerInstaller", "_config": "configs/offers"})"};
+    moreInstallers = SpawningInstallers();
   }
   void WriteFactory(const std::string& id, const std::string& collectable) {
     folder.WriteContent(id, R"({"$type": "LootFactory",

@@ -9,6 +9,7 @@
 #include "engine/canvas/raw_image.h"
 #include "engine/device/graphics_context.h"
 #include "engine/render/camera.h"
+#include "engine/render/gl_fixture.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
@@ -16,18 +17,12 @@
 
 namespace {
 using namespace engine;
+using engine::testing::At;
+using engine::testing::Rgb;
+using engine::testing::TryContext;
 
 class CanvasDraw : public CanvasTest {
  protected:
-  static std::unique_ptr<GraphicsContext> TryContext() {
-    try {
-      return std::make_unique<GraphicsContext>();
-    } catch (const std::exception& e) {
-      std::fprintf(stderr, "no GL context: %s\n", e.what());
-      return nullptr;
-    }
-  }
-
   /// A camera that clears to `background` and sees nothing but what a test adds.
   Camera& PlainCamera(glm::vec4 background = {0, 0, 1, 1}) {
     SceneObject& eye = world().CreateObject("Camera");
@@ -51,14 +46,6 @@ class CanvasDraw : public CanvasTest {
     Frames();
     renderer.Render();
     return renderer.ReadScreen();
-  }
-
-  struct Rgb {
-    int r, g, b;
-  };
-  static Rgb At(const std::vector<uint8_t>& pixels, int width, int x, int y) {
-    const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
-    return {pixels[i], pixels[i + 1], pixels[i + 2]};
   }
 };
 

@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/decal.h"
 #include "engine/render/effects_registry.h"
+#include "engine/render/gl_fixture.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
@@ -17,6 +18,7 @@
 
 namespace {
 using namespace engine;
+using engine::testing::TryContext;
 
 class EffectsTest : public EngineTest {
  protected:
@@ -35,16 +37,6 @@ class EffectsTest : public EngineTest {
     return e;
   }
   static constexpr glm::mat4 kHere{1};
-
-  /// An offscreen GL context, or null when this machine cannot make one.
-  static std::unique_ptr<GraphicsContext> TryContext() {
-    try {
-      return std::make_unique<GraphicsContext>();
-    } catch (const std::exception& e) {
-      std::fprintf(stderr, "no GL context: %s\n", e.what());
-      return nullptr;
-    }
-  }
 };
 
 TEST_F(EffectsTest, ABurstLivesItsLifetimeAndThenTheEffectIsNoLongerAlive) {

@@ -6,6 +6,7 @@
 #include "engine/content/catalogue.h"
 #include "engine/device/graphics_context.h"
 #include "engine/render/camera.h"
+#include "engine/render/gl_fixture.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_filter.h"
@@ -17,29 +18,14 @@
 
 namespace {
 using namespace engine;
+using engine::testing::At;
+using engine::testing::Rgb;
+using engine::testing::TryContext;
 
 /// The game's own content, with the render sample scene and the shaders.
 class RenderTest : public EngineTest {
  protected:
   RenderTest() : EngineTest(GameContent()) {}
-
-  /// An offscreen GL context, or null when this machine cannot make one.
-  static std::unique_ptr<GraphicsContext> TryContext() {
-    try {
-      return std::make_unique<GraphicsContext>();
-    } catch (const std::exception& e) {
-      std::fprintf(stderr, "no GL context: %s\n", e.what());
-      return nullptr;
-    }
-  }
-
-  struct Rgb {
-    int r, g, b;
-  };
-  static Rgb At(const std::vector<uint8_t>& pixels, int width, int x, int y) {
-    const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
-    return {pixels[i], pixels[i + 1], pixels[i + 2]};
-  }
 };
 
 TEST_F(RenderTest, TheSampleSceneShowsSkyAboveAndShapesOnTheGround) {

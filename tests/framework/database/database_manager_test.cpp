@@ -36,10 +36,7 @@ namespace {
 
 class DatabaseManagerTest : public EngineTest {
  protected:
-  DatabaseManagerTest() {
-    folder.WriteContent("configs/database", R"({"$type": "DatabaseConfig", "_providingDelay": 0.5})");
-    database.Construct(engine.catalogue().LoadNow<DatabaseConfig>("configs/database"));
-  }
+  DatabaseManagerTest() { ConstructDatabase(database, 0.5); }
   // Frames of 1/60 s: the delay of 0.5 s ends in frame 30 or 31.
   static constexpr int kBeforeDelay = 25;
   static constexpr int kPastDelay = 10;

@@ -18,6 +18,7 @@
 #include "match/devices/device.h"
 #include "ragdoll/arena_fixture.h"
 #include "ragdoll/target_follow_controller.h"
+#include "support/configure.h"
 #include "units/gameplay/effect_attributes.h"
 #include "units/gameplay/gameplay_tags.h"
 #include "units/gameplay/position_attributes.h"
@@ -58,27 +59,7 @@ class RequestCounter final : public engine::Object {
 
 namespace {
 
-/// Names the objects that a test's editor fields refer to.
-class Names final : public engine::ReferenceResolver {
- public:
-  explicit Names(std::map<std::string, engine::Object*> named) : _named(std::move(named)) {}
-  engine::Object* FindReference(const std::string& text, const std::function<bool(engine::Object*)>& fits,
-                                engine::Object*) override {
-    auto it = _named.find(text);
-    return it != _named.end() && fits(it->second) ? it->second : nullptr;
-  }
-
- private:
-  std::map<std::string, engine::Object*> _named;
-};
-
-void Configure(engine::Described& component, const std::string& json, std::map<std::string, engine::Object*> named) {
-  Names names(std::move(named));
-  engine::ReadContext ctx(engine::ReadContext::Mode::Content, "test");
-  ctx.references = &names;
-  engine::ReadFields(component, component.Type(), engine::Json::parse(json), ctx);
-  ctx.RunFixups();
-}
+using testing::Configure;
 
 /// The arena's blue fighter under the player's control: a joystick over the lower half of a portrait screen, the
 /// input manager over the engine's input, and a held probe device.

@@ -26,7 +26,7 @@ class ResultStepsTest : public testing::BootedGame {
  protected:
   void SetUp() override {
     BootedGame::SetUp();
-    for (int i = 0; i < 120 && Get<LoadingManager>().IsLoading(); ++i) Frames();
+    ASSERT_NO_FATAL_FAILURE(WaitForLoads());
     _previous = engine::Log::SetSink([this](engine::LogLevel level, std::string_view text) {
       if (level == engine::LogLevel::Info && text.starts_with("Level ")) reports.emplace_back(text);
     });

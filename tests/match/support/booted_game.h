@@ -9,6 +9,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "framework/composition/launch.h"
+#include "framework/loading/loading_manager.h"
 #include "support/configure.h"
 #include "support/engine_test.h"
 
@@ -35,6 +36,12 @@ class BootedGame : public EngineTest {
     T* t = resolver().Get<T>();
     EXPECT_NE(t, nullptr);
     return *t;
+  }
+  /// Runs frames until the loading manager has loaded all it was asked to (ten seconds at most).
+  void WaitForLoads() {
+    ASSERT_NE(world().injector, nullptr) << "the game scope was never built";
+    for (int i = 0; i < 600 && Get<LoadingManager>().IsLoading(); ++i) Frames();
+    ASSERT_FALSE(Get<LoadingManager>().IsLoading());
   }
   /// Injects every component of an object made by the test, as a loaded scene's are.
   void Inject(engine::SceneObject& object) {

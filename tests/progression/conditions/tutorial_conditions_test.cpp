@@ -14,8 +14,7 @@ namespace {
 class TutorialConditionsTest : public EngineTest {
  protected:
   TutorialConditionsTest() {
-    folder.WriteContent("configs/database", R"({"$type": "DatabaseConfig", "_providingDelay": 0.5})");
-    database.Construct(engine.catalogue().LoadNow<game::DatabaseConfig>("configs/database"));
+    ConstructDatabase(database, 0.5);
     config.AddSequence(gameplay);
     config.AddSequence(shop);
     manager.Construct(config, database);

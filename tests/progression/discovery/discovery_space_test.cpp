@@ -48,13 +48,7 @@ class DiscoverySpaceTest : public EconomyTest {
       {"$type": "InterplayTriggerProvider", "_interplayController": "."},
       {"$type": "InterplayController", "_interplayBehaviours": [{"Key": "DiscoverySpace", "Value": {
         "$type": "DiscoverySpaceBehaviour", "_initPoint": ".", "_itemsProvider": ".", "_moveCount": 3, "_moveDelay": 0.5}}]}]})");
-    moreInstallers = {
-        R"({"$type": "AssetsManagerInstaller"})",
-        R"({"$type": "AssetsServiceInstaller", "_assetsProviders": [{"$type": "CatalogInstantiateProvider"},
-           {"$type": "CatalogLoadProvider"}, {"$type": "ObjectInstantiateProvider"}]})",
-        R"({"$type": "FactoriesInstaller", "_config": "configs/factories"})",
-        R"({"$type": "UnitsManagerInstaller", "_unitsConfig": "configs/units"})",
-        R"({"$type": "OffersManagerInstaller", "_config": "configs/offers"})"};
+    moreInstallers = SpawningInstallers();
     Start();
     space = Spawn("templates/space").GetComponent<DiscoverySpace>();
     carrier = &Spawn("templates/carrier");

@@ -17,10 +17,7 @@ namespace {
 /// Three avatars and three names; the star spread is written per test.
 class OpponentsTest : public EngineTest {
  protected:
-  OpponentsTest() {
-    folder.WriteContent("configs/database", R"({"$type": "DatabaseConfig", "_providingDelay": 0.1})");
-    database.Construct(engine.catalogue().LoadNow<DatabaseConfig>("configs/database"));
-  }
+  OpponentsTest() { ConstructDatabase(database, 0.1); }
 
   /// A manager over a fresh config with the given spread, initialized as the container would.
   std::unique_ptr<OpponentsManager> Start(int minDeviation = 5, int maxDeviation = 5) {

@@ -23,8 +23,7 @@ namespace {
 class TutorialAnchorsTest : public EngineTest {
  protected:
   TutorialAnchorsTest() {
-    folder.WriteContent("configs/database", R"({"$type": "DatabaseConfig", "_providingDelay": 0.5})");
-    database.Construct(engine.catalogue().LoadNow<game::DatabaseConfig>("configs/database"));
+    ConstructDatabase(database, 0.5);
     config.AddSequence(sequence);
     tutorials.Construct(config, database);
     tutorials.Initialize();

@@ -23,8 +23,7 @@ using Strings = std::vector<std::string>;
 class TutorialTest : public EngineTest {
  protected:
   TutorialTest() {
-    folder.WriteContent("configs/database", R"({"$type": "DatabaseConfig", "_providingDelay": 0.5})");
-    database.Construct(engine.catalogue().LoadNow<game::DatabaseConfig>("configs/database"));
+    ConstructDatabase(database, 0.5);
     config.AddSequence(gameplay);
     config.AddSequence(shop);
     Start();

@@ -34,7 +34,7 @@ class GameplayScreenTest : public testing::BootedGame {
  protected:
   void SetUp() override {
     BootedGame::SetUp();
-    for (int i = 0; i < 120 && Get<LoadingManager>().IsLoading(); ++i) Frames();
+    ASSERT_NO_FATAL_FAILURE(WaitForLoads());
     player = &Fighter("Player");
     enemy = &Fighter("Enemy");
   }

@@ -34,8 +34,7 @@ class MenuScreensTest : public BootedGame {
   /// Once the boot's own loads are over.
   void SetUp() override {
     BootedGame::SetUp();
-    for (int i = 0; i < 600 && Get<LoadingManager>().IsLoading(); ++i) Frames();
-    ASSERT_FALSE(Get<LoadingManager>().IsLoading());
+    ASSERT_NO_FATAL_FAILURE(WaitForLoads());
   }
   template <typename T>
   T* Show() {
@@ -172,7 +171,7 @@ TEST_F(MenuScreensTest, WeaponModeButtonsStartTheCurrentLevelWithTheirWeapon) {
   EXPECT_EQ(Get<WeaponsManager>().SelectedWeaponData()->WeaponId(), Shotgun);
   EXPECT_FALSE(Part(*menu, "SelectMode").IsActiveSelf());
   EXPECT_TRUE(Get<LoadingManager>().IsLoading());
-  for (int i = 0; i < 600 && Get<LoadingManager>().IsLoading(); ++i) Frames();
+  ASSERT_NO_FATAL_FAILURE(WaitForLoads());
   EXPECT_EQ(Get<LoadingManager>().CurrentLoadingData(), Get<LevelsManager>().GetCurrentLevelData()->LoadingData());
   EXPECT_FALSE(Get<UiManager>().ContainsUiElement<MainMenuScreen>()) << "hidden once the level has loaded";
 }

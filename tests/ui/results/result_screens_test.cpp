@@ -23,7 +23,7 @@ class ResultScreenTest : public testing::BootedGame {
  protected:
   void SetUp() override {
     BootedGame::SetUp();
-    for (int i = 0; i < 120 && Get<LoadingManager>().IsLoading(); ++i) Frames();
+    ASSERT_NO_FATAL_FAILURE(WaitForLoads());
     auto task = Get<UiManager>().ShowUiElement<WinScreen>(UiNames::ScreensLayer);
     for (int i = 0; i < 60 && !task.IsDone(); ++i) Frames();
     ASSERT_NE(task.Result(), nullptr);

@@ -44,8 +44,7 @@ class TasksPanelTest : public BootedGame {
   std::string LaunchScene() const override { return "scenes/render_sample"; }
   void SetUp() override {
     BootedGame::SetUp();
-    for (int i = 0; i < 600 && Get<LoadingManager>().IsLoading(); ++i) Frames();
-    ASSERT_FALSE(Get<LoadingManager>().IsLoading());
+    ASSERT_NO_FATAL_FAILURE(WaitForLoads());
     ASSERT_NE(Get<DailyTasksManager>().ActualTasksConfig(), nullptr);
   }
   TaskScreen& Show() {
