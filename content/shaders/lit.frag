@@ -80,11 +80,14 @@ void main() {
   if (u_LightMultiplyColor.a > 0.0) color *= mix(u_ShadowColor.rgb, u_LightMultiplyColor.rgb, shadow);
 #endif
 
-  vec3 halfway = normalize(toSun + toEye);
-  float highlight = pow(max(dot(n, halfway), 0.0), mix(8.0, 96.0, u_gloss)) * u_gloss;
-  color += u_sunColor * highlight * shadow * 0.6;
-  float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * u_rim;
-  color += u_ambientSky * rim;
+  // Matte materials skip the highlight: the test is the same for the whole draw, so nothing is worked out for it.
+  if (u_gloss > 0.0) {
+    vec3 halfway = normalize(toSun + toEye);
+    float highlight = pow(max(dot(n, halfway), 0.0), mix(8.0, 96.0, u_gloss)) * u_gloss;
+    color += u_sunColor * highlight * shadow * 0.6;
+  }
+  float edge = 1.0 - max(dot(n, toEye), 0.0);
+  color += u_ambientSky * (edge * edge * edge * u_rim);
   color += u_emission.rgb;
 #ifdef OUTLINE
   // An outline is its flat colour, unlit; fog and the fog of war still cover it.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/describe.h"
 #include "engine/scene/scene_object.h"
 #include "support/engine_test.h"
@@ -126,6 +128,35 @@ TEST_F(Async, CancellationIsQuietAndErrorsThatNobodyAwaitsAreLogged) {
   Fails();
   Frames(2);
   EXPECT_GT(engine::Log::ErrorCount(), 0);
+}
+
+// Sources hand out states that their last holder let go: a reused one starts uncancelled, and one still held by a
+// token is never handed out.
+TEST(CancelSources, ReusedStatesStartFreshAndHeldOnesAreKept) {
+  engine::CancelToken held;
+  {
+    engine::CancelSource gone;
+    held = gone.Token();
+    gone.Cancel();
+  }
+  {
+    engine::CancelSource unheld;
+    unheld.Cancel();
+  }
+  std::vector<engine::CancelSource> fresh(4);
+  for (const auto& source : fresh) EXPECT_FALSE(source.IsCancelled());
+  EXPECT_TRUE(held.IsCancelled());
+  fresh[0].Cancel();
+  EXPECT_FALSE(fresh[1].Token().IsCancelled());
+
+  engine::CancelSource renewed;
+  std::vector<engine::CancelToken> earlier;
+  for (int i = 0; i < 3; ++i) {
+    earlier.push_back(renewed.Token());
+    renewed.Renew();
+  }
+  for (const auto& token : earlier) EXPECT_TRUE(token.IsCancelled());
+  EXPECT_FALSE(renewed.Token().IsCancelled());
 }
 
 TEST(AsyncShutdown, TasksStillWaitingAreUnwoundWithTheEngine) {

@@ -14,6 +14,7 @@ DESCRIBE(engine::CanvasParticles, engine::Graphic, FIELD(_emitter), FIELD(_playO
 namespace engine {
 
 void CanvasParticles::Enable() {
+  _emitter.Reserve();
   if (_playOnEnable) _emitter.Play();
 }
 

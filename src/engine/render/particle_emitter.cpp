@@ -20,7 +20,7 @@ void ParticleEmitter::Play() {
   _time = 0;
   _nextBurst = 0;
   _hasOrigin = false;
-  _particles.reserve(static_cast<size_t>(std::max(_maxParticles, 0)));
+  Reserve();
 }
 
 void ParticleEmitter::Step(float dt, const glm::mat4& emitter, glm::vec3 gravity) {
@@ -62,8 +62,7 @@ void ParticleEmitter::Step(float dt, const glm::mat4& emitter, glm::vec3 gravity
 }
 
 void ParticleEmitter::Emit(int count, const glm::mat4& emitter) {
-  // Room for the most at once, as a play makes it, so that bursts of a system never played allocate once only.
-  _particles.reserve(static_cast<size_t>(std::max(_maxParticles, 0)));
+  Reserve();
   auto& random = Engine::Current().random;
   const float cosSpread = std::cos(glm::radians(std::clamp(_spread, 0.0f, 180.0f)));
   for (int n = 0; n < count && static_cast<int>(_particles.size()) < _maxParticles; ++n) {

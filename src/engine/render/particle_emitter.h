@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -32,6 +33,9 @@ class ParticleEmitter : public Described {
   DESCRIBED(ParticleEmitter);
 
  public:
+  /// Makes room for `_maxParticles`. The systems do it when enabled, so that a later burst or play of a system
+  /// never allocates in a frame where nothing else starts.
+  void Reserve() { _particles.reserve(static_cast<size_t>(std::max(_maxParticles, 0))); }
   /// Starts a cycle from its beginning: emission, bursts and the playback clock.
   void Play();
   /// Ends emission; living particles finish their lives.

@@ -50,6 +50,7 @@ void ParticleSystem::Emit(int count) { _emitter.Emit(count, GetTransform().Local
 
 void ParticleSystem::Enable() {
   EffectsRegistry::Join(Engine::Current().Local<EffectsRegistry>().particles, this);
+  _emitter.Reserve();
   if (_playOnEnable) _emitter.Play();
 }
 

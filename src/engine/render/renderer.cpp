@@ -408,8 +408,10 @@ struct Renderer::Impl {
   void DrawSky(const glm::mat4& viewProjection, int& calls) {
     gl::Program* program = ProgramFor("sky", {});
     if (!program) return;
-    glDisable(GL_DEPTH_TEST);
+    // At the far plane, behind everything drawn so far; it writes no depth.
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
     glUseProgram(program->Id());
     SetMat4(*program, "u_inverseViewProjection", glm::inverse(viewProjection));
     SetVec3(*program, "u_skyTop", env->_skyTop);
@@ -421,7 +423,7 @@ struct Renderer::Impl {
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++calls;
     glDepthMask(GL_TRUE);
-    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
   }
 
   void DrawCamera(Camera& camera, int& calls) {
@@ -452,8 +454,9 @@ struct Renderer::Impl {
     glDepthMask(GL_TRUE);
     switch (camera._clear) {
       case ClearMode::Sky:
+        // The sky is drawn after the opaque objects, where they left the far depth: a software rasteriser then
+        // shades each of those pixels once.
         glClear(GL_DEPTH_BUFFER_BIT);
-        DrawSky(viewProjection, calls);
         break;
       case ClearMode::Color: {
         const glm::vec4 c = camera._backgroundColor;
@@ -506,6 +509,7 @@ struct Renderer::Impl {
     }
 
     glCullFace(GL_BACK);
+    if (camera._clear == ClearMode::Sky) DrawSky(viewProjection, calls);
 
     ViewContext context{camera, view, projection, eye, target.width, target.height, calls};
     for (RenderFeature* f : features) f->DrawAfterOpaque(context);

@@ -57,6 +57,8 @@ void EnemyController::Enable() {
   if (_recoilController && _animationFollowCore && _animationFollowCore->Setup())
     _recoilController->Initialize(*_animationFollowCore->Setup(), *_targetFollowController);
   _cancellationTokenSource = engine::CancelSource();
+  // Room for every limb of both fighters and the arena, so that the aim's casts never grow the list mid-duel.
+  _castHits.reserve(64);
   _idleTargetAngle = CurrentAngle();
   _lastIdleTargetChangeTime = Now();
   // An aim or cooldown cut short by the last disabling must not hold the gun for good.
@@ -153,9 +155,9 @@ bool EnemyController::ValidateShot(bool shouldHit) {
   const float length = glm::length(dir);
   dir = length > 1e-5f ? dir / length : glm::vec3(0);
   _castResults.fill(nullptr);
-  const auto hits =
-      engine::Engine::Current().physics().SphereCastAll(o, _sphereRadius, dir, _castDistance, _raycastLayers);
-  for (size_t i = 0; i < hits.size() && i < _castResults.size(); ++i) _castResults[i] = &hits[i].GetTransform();
+  engine::Engine::Current().physics().SphereCastAll(o, _sphereRadius, dir, _castDistance, _raycastLayers, _castHits);
+  for (size_t i = 0; i < _castHits.size() && i < _castResults.size(); ++i)
+    _castResults[i] = &_castHits[i].GetTransform();
   // Only the player's limbs count: the cast starts at the enemy's own hand, inside its own arm.
   const engine::Transform& player = Root(*_playerHips);
   bool hit = false;

@@ -2,10 +2,12 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/core/async.h"
 #include "engine/core/cancel.h"
 #include "engine/core/object.h"
+#include "engine/physics/physics_world.h"
 #include "engine/scene/component.h"
 #include "units/ai/ai_calculated_values.h"
 
@@ -82,6 +84,7 @@ class EnemyController final : public engine::Component {
   bool _hasOvershot = false;
   bool _canShoot = true;
   std::array<engine::Transform*, 10> _castResults{};  // transforms the validation cast met
+  std::vector<engine::RaycastHit> _castHits;          // kept between casts, so that aiming does not allocate
   engine::CancelSource _cancellationTokenSource;
   SmurfManager* _smurfManager = nullptr;
   std::optional<AICalculatedValues> _aiValues;
