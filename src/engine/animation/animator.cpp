@@ -301,8 +301,12 @@ int Animator::BoneIndex(const BoneTrack& track) const {
 
 void Animator::RunHooks(Hook hook, int layer, const Playback& playback) {
   if (playback.state < 0 || static_cast<size_t>(layer) >= _behaviours.size()) return;
-  const auto list = _behaviours[static_cast<size_t>(layer)][static_cast<size_t>(playback.state)];  // hooks may rebind
-  if (list.empty()) return;
+  const auto& bound = _behaviours[static_cast<size_t>(layer)][static_cast<size_t>(playback.state)];
+  if (bound.empty()) return;
+  // Hooks may rebind, so they run from a copy, made in a list kept from earlier frames.
+  if (_hookDepth == _hookLists.size()) _hookLists.emplace_back();
+  auto& list = _hookLists[_hookDepth++];
+  list.assign(bound.begin(), bound.end());
   const AnimatorStateInfo info = InfoOf(layer, playback);
   for (const auto& b : list) {
     GuardedCall("state behaviour", [&] {
@@ -319,6 +323,8 @@ void Animator::RunHooks(Hook hook, int layer, const Playback& playback) {
       }
     });
   }
+  list.clear();
+  --_hookDepth;
 }
 
 void Animator::EnterFirst(int layer) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -163,6 +164,10 @@ class Animator final : public Component {
   std::vector<Param> _params;
   std::vector<LayerRun> _layers;
   std::vector<std::vector<std::vector<std::shared_ptr<StateBehaviour>>>> _behaviours;  // [layer][state]
+  // The lists that running hooks walk, one a nesting depth and kept for reuse (a deque, so that a nested hook adding
+  // a depth moves none of the lists being walked).
+  std::deque<std::vector<std::shared_ptr<StateBehaviour>>> _hookLists;
+  size_t _hookDepth = 0;
   bool _behavioursMade = false;
   std::vector<Bone> _bones;
   std::unordered_map<const BoneTrack*, int> _trackBones;

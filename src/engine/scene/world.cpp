@@ -6,13 +6,7 @@
 
 namespace engine {
 
-void GuardedCall(const char* what, const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    Log::Error("{}: {}", what, e.what());
-  }
-}
+void ReportGuardedFailure(const char* what, const std::exception& e) { Log::Error("{}: {}", what, e.what()); }
 
 World::World() {
   _scenes.push_back(std::make_unique<Scene>("Persistent"));

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,7 +73,18 @@ class World {
   std::vector<Scene*> _pendingScenes;
 };
 
-/// Calls a hook and logs what it throws, as the engine does for every callback it makes.
-void GuardedCall(const char* what, const std::function<void()>& f);
+/// Logs what a guarded hook threw.
+void ReportGuardedFailure(const char* what, const std::exception& e);
+
+/// Calls a hook and logs what it throws, as the engine does for every callback it makes. A template, so that calling
+/// a capturing lambda each frame allocates nothing.
+template <class F>
+void GuardedCall(const char* what, F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    ReportGuardedFailure(what, e);
+  }
+}
 
 }  // namespace engine
