@@ -242,6 +242,7 @@ void Runner::Stats() {
   if (engine::Renderer* r = _drawing.Existing()) draw = r->TakeStats();
   j["draw_us_mean"] = draw.frames ? draw.microsTotal / draw.frames : 0.0;
   j["draw_calls_max"] = draw.drawCallsMax;
+  j["triangles_max"] = draw.trianglesMax;
   j["allocations"] = _allocations + TakeAllocationCount();
   j["quiet_frames"] = _quietFrames;
   j["quiet_allocations"] = _quietAllocations;

@@ -23,12 +23,22 @@ struct EnumNames<PrimitiveShape> {
 
 /// The mesh of a scene object: one primitive shape, a mesh asset named in content, or a mesh set in code. Filters that
 /// describe the same shape share one copy on the graphics device, so they can be drawn together.
+/// Round primitives and rounded boxes also come in coarser detail levels, which the renderer draws for objects that
+/// cover few pixels: round shapes with half the segments of the level before (at least six), rounded boxes with their
+/// edges in one segment and then square.
 class MeshFilter final : public Component {
   DESCRIBED(MeshFilter);
 
  public:
-  /// The mesh, built on first use.
-  const Mesh& GetMesh() const;
+  static constexpr int kMostDetailLevels = 3;
+
+  /// The mesh at a detail level (0 is the full one, as content describes it), built on first use.
+  const Mesh& GetMesh(int level = 0) const;
+  /// How many detail levels the mesh has: 1 for all but round primitives and rounded boxes.
+  int DetailLevels() const;
+  /// The coarsest level whose outline stays within `tolerance` pixels of the true shape's, where a metre of the
+  /// mesh's own space covers `pixelsPerMetre` pixels.
+  int DetailLevelFor(float pixelsPerMetre, float tolerance) const;
   /// Replaces the primitive with a mesh made in code.
   void SetMesh(std::shared_ptr<const Mesh> mesh);
   void SetShape(PrimitiveShape shape, glm::vec3 size, float radius = 0.1f);
@@ -36,7 +46,9 @@ class MeshFilter final : public Component {
   void SetMeshAsset(MeshAsset* asset);
   MeshAsset* GetMeshAsset() const { return _asset.Get(); }
   /// Equal for filters whose meshes are equal; changes whenever the mesh does.
-  const std::string& MeshKey() const;
+  const std::string& MeshKey() const { return MeshKeyAt(0); }
+  /// The same for a detail level's mesh.
+  const std::string& MeshKeyAt(int level) const;
 
   // Read from content; change them in code through SetShape, which rebuilds the mesh.
   PrimitiveShape _shape = PrimitiveShape::Box;
@@ -51,8 +63,15 @@ class MeshFilter final : public Component {
   Ref<MeshAsset> _asset;
 
  private:
-  mutable std::shared_ptr<const Mesh> _mesh;
-  mutable std::string _key;
+  struct Form;
+  Form FormAt(int level) const;
+  /// How far a level's outline strays from the true shape's at most, in metres of the mesh's own space.
+  float OutlineError(int level) const;
+  void Forget();
+
+  mutable std::shared_ptr<const Mesh> _mesh[kMostDetailLevels];
+  mutable std::string _key[kMostDetailLevels];
+  bool _madeInCode = false;
 };
 
 }  // namespace engine

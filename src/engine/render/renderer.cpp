@@ -35,7 +35,8 @@
 namespace engine {
 namespace {
 
-constexpr int kShadowMapSize = 2048;  // texels a side
+constexpr int kShadowMapSize = 2048;     // texels a side
+constexpr float kShadowSoftness = 2.0f;  // texels, about how far the shadow filter blurs an edge each way
 constexpr int kScreenSamples = 4;
 
 /// One object's draw: its model matrix, its colour and its whiteness (the damage flash, 0 to 1, in x) travel per
@@ -52,10 +53,13 @@ constexpr const char* kWhiteness = "_Whiteness";
 
 struct Item {
   const MeshRenderer* renderer;
+  const MeshFilter* filter;
   const Material* material;
   gl::Program* program;
-  gl::GpuMesh* mesh;
+  gl::GpuMesh* mesh;         // at `level`, chosen for each pass
   std::string_view meshKey;  // equal for equal meshes
+  int level;                 // of detail, 0 the finest
+  int levels;                // how many the mesh has
   Instance instance;
   const MaterialProperties* overrides;  // the renderer's, looked up before the material's
   bool ownGroup;                        // overrides more than the colour: cannot share uniforms with others
@@ -63,6 +67,7 @@ struct Item {
   int layer;
   glm::vec3 centre;  // world bounding sphere
   float radius;
+  float scale;  // the largest of the model's axes
 };
 
 /// Items drawn in one instanced call share everything but their model matrix and colour.
@@ -70,6 +75,14 @@ using GroupKey = std::tuple<gl::Program*, const Material*, std::string_view, boo
 GroupKey KeyOf(const Item& i) {
   return {i.program, i.material, i.meshKey, i.renderer->ReceivesShadows(), i.ownGroup ? i.renderer : nullptr};
 }
+/// The same but for the detail level: items of one family differ at most in their level.
+GroupKey FamilyOf(const Item& i) {
+  return {i.program, i.material, i.filter->MeshKey(), i.renderer->ReceivesShadows(), i.ownGroup ? i.renderer : nullptr};
+}
+
+/// A coarser level's run that would save fewer triangles than this joins the finer run before it: a draw call of
+/// its own would cost more than it saves.
+constexpr int64_t kTrianglesWorthACall = 512;
 
 struct Frustum {
   glm::vec4 planes[6];
@@ -128,6 +141,8 @@ struct Renderer::Impl {
   GLuint emptyVao = 0;  // for the sky's full-screen triangle, which has no vertex data
   DrawStats stats;
   int lastCalls = 0;
+  int64_t triangles = 0;  // of the frame being drawn, shadow passes included
+  int64_t lastTriangles = 0;
   double lastMicros = 0;
   uint64_t framesDrawn = 0;
 
@@ -135,7 +150,7 @@ struct Renderer::Impl {
   std::vector<Camera*> cameras;
   std::vector<Item> items;
   // Scratch lists kept from frame to frame, so that drawing allocates little.
-  std::vector<const Item*> visible, transparent;
+  std::vector<Item*> visible, transparent;
   /// What the transparent queue draws, farthest first: a mesh or a world canvas.
   struct Blended {
     float distance;  // squared, metres
@@ -189,9 +204,9 @@ struct Renderer::Impl {
     return &t;
   }
 
-  gl::GpuMesh* MeshFor(const MeshFilter& filter) {
-    auto& slot = meshes[filter.MeshKey()];
-    if (!slot.mesh) slot.mesh = std::make_unique<gl::GpuMesh>(filter.GetMesh(), instanceBuffer);
+  gl::GpuMesh* MeshFor(const MeshFilter& filter, int level) {
+    auto& slot = meshes[filter.MeshKeyAt(level)];
+    if (!slot.mesh) slot.mesh = std::make_unique<gl::GpuMesh>(filter.GetMesh(level), instanceBuffer);
     slot.lastUsed = framesDrawn;
     return slot.mesh.get();
   }
@@ -249,10 +264,12 @@ struct Renderer::Impl {
     if (!program) return;
     Item item{};
     item.renderer = &r;
+    item.filter = filter;
     item.material = material;
     item.program = program;
-    item.mesh = MeshFor(*filter);
+    item.mesh = MeshFor(*filter, 0);
     item.meshKey = filter->MeshKey();
+    item.levels = filter->DetailLevels();
     item.overrides = &r.Overrides();
     const MaterialProperties& own = r.Overrides();
     const float* whiteness = own.Float(kWhiteness);
@@ -265,9 +282,8 @@ struct Renderer::Impl {
     item.layer = r.GetSceneObject().Layer();
     const glm::mat4& m = item.instance.model;
     item.centre = glm::vec3(m * glm::vec4(item.mesh->boundsCentre, 1));
-    const float scale =
-        std::max({glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
-    item.radius = item.mesh->boundsRadius * scale;
+    item.scale = std::max({glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
+    item.radius = item.mesh->boundsRadius * item.scale;
     items.push_back(item);
   }
 
@@ -291,6 +307,45 @@ struct Renderer::Impl {
     return projection * rotation;
   }
 
+  /// Draws the item at the coarsest detail level whose outline stays within `tolerance` pixels of its true shape's,
+  /// where a metre at the item covers `pixelsPerMetre` pixels on the target (or texels of the shadow map).
+  void ChooseDetail(Item& item, float pixelsPerMetre, float tolerance) {
+    if (item.levels > 1) SetLevel(item, item.filter->DetailLevelFor(pixelsPerMetre * item.scale, tolerance));
+  }
+
+  void SetLevel(Item& item, int level) {
+    if (level == item.level) return;
+    item.level = level;
+    item.mesh = MeshFor(*item.filter, level);
+    item.meshKey = item.filter->MeshKeyAt(level);
+  }
+
+  /// Sorts the list by family and then level, finest first, and moves the items of runs too small to be worth their
+  /// own call to the finer level before them.
+  template <typename Family>
+  void SortAndMergeLevels(std::vector<Item*>& list, Family family) {
+    std::sort(list.begin(), list.end(), [&](const Item* a, const Item* b) {
+      const auto fa = family(*a), fb = family(*b);
+      return fa != fb ? fa < fb : a->level < b->level;
+    });
+    for (size_t begin = 0, end; begin < list.size(); begin = end) {
+      for (end = begin + 1; end < list.size() && family(*list[end]) == family(*list[begin]);) ++end;
+      // [begin, end) is one family. From its coarsest run on: [first, last) share a level.
+      for (size_t last = end;;) {
+        size_t first = last - 1;
+        while (first > begin && list[first - 1]->level == list[last - 1]->level) --first;
+        if (first == begin) break;
+        const Item& finer = *list[first - 1];
+        const int64_t saved = static_cast<int64_t>(finer.mesh->indexCount - list[first]->mesh->indexCount) / 3 *
+                              static_cast<int64_t>(last - first);
+        if (saved < kTrianglesWorthACall)
+          for (size_t i = first; i < last; ++i) SetLevel(*list[i], finer.level);  // the run grows; look again
+        else
+          last = first;
+      }
+    }
+  }
+
   void UploadInstances(const std::vector<Instance>& instances) {
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)), instances.data(),
@@ -303,6 +358,7 @@ struct Renderer::Impl {
     glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(instances.size()));
     ++calls;
+    triangles += static_cast<int64_t>(mesh.indexCount / 3) * static_cast<int64_t>(instances.size());
   }
 
   /// Sets the program's material uniforms from the renderer's overrides, else the material's, else 0.
@@ -391,11 +447,16 @@ struct Renderer::Impl {
     SetMat4(*program, "u_viewProjection", sunMatrix);
     const Frustum frustum(sunMatrix);
     // Depth needs nothing but the mesh: one call for each mesh.
+    // The sun's projection is orthographic: its first row is one over the fitted radius.
+    const float texelsPerMetre =
+        glm::length(glm::vec3(sunMatrix[0][0], sunMatrix[1][0], sunMatrix[2][0])) * kShadowMapSize * 0.5f;
     visible.clear();
-    for (const Item& item : items)
-      if (item.renderer->CastsShadows() && !item.transparent && frustum.Sees(item.centre, item.radius))
+    for (Item& item : items)
+      if (item.renderer->CastsShadows() && !item.transparent && frustum.Sees(item.centre, item.radius)) {
+        ChooseDetail(item, texelsPerMetre, kShadowSoftness);
         visible.push_back(&item);
-    std::sort(visible.begin(), visible.end(), [](const Item* a, const Item* b) { return a->mesh < b->mesh; });
+      }
+    SortAndMergeLevels(visible, [](const Item& i) -> std::string_view { return i.filter->MeshKey(); });
     for (size_t begin = 0, end; begin < visible.size(); begin = end) {
       instances.clear();
       for (end = begin; end < visible.size() && visible[end]->mesh == visible[begin]->mesh; ++end)
@@ -479,14 +540,19 @@ struct Renderer::Impl {
     glBindTexture(GL_TEXTURE_2D, shadows ? shadow->depth : 0);
 
     const Frustum frustum(viewProjection);
+    // Pixels on the target for each metre at unit distance (perspective) or anywhere (orthographic).
+    const float pixelsPerMetre = projection[1][1] * static_cast<float>(target.height) * 0.5f;
+    const bool perspective = camera._projection == Projection::Perspective;
     visible.clear();
     transparent.clear();
-    for (const Item& item : items) {
+    for (Item& item : items) {
       if (!camera.SeesLayer(item.layer) || !frustum.Sees(item.centre, item.radius)) continue;
+      const float distance = perspective ? std::max(glm::length(item.centre - eye), camera._near) : 1.0f;
+      ChooseDetail(item, pixelsPerMetre / distance, 1.0f);
       (item.transparent ? transparent : visible).push_back(&item);
     }
     // Sorted by what they share, so that each run of equal keys is one instanced call.
-    std::sort(visible.begin(), visible.end(), [](const Item* a, const Item* b) { return KeyOf(*a) < KeyOf(*b); });
+    SortAndMergeLevels(visible, FamilyOf);
     gl::Program* bound = nullptr;
     // Draws items [begin, end), which share everything but their instance data.
     auto drawRun = [&](const Item* const* begin, const Item* const* end) {
@@ -688,8 +754,10 @@ void Renderer::Render() {
   std::erase_if(d.images, [&](const auto& e) { return e.second.lastUsed + kKeepFrames < d.framesDrawn; });
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   d.lastCalls = calls;
+  d.lastTriangles = std::exchange(d.triangles, 0);
   ++d.stats.frames;
   d.stats.drawCallsMax = std::max(d.stats.drawCallsMax, calls);
+  d.stats.trianglesMax = std::max(d.stats.trianglesMax, d.lastTriangles);
   d.lastMicros = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
   d.stats.microsTotal += d.lastMicros;
   ++d.framesDrawn;
@@ -740,6 +808,7 @@ void Renderer::RemoveFeature(RenderFeature& feature) {
 DrawStats Renderer::TakeStats() { return std::exchange(_impl->stats, DrawStats{}); }
 
 int Renderer::LastDrawCalls() const { return _impl->lastCalls; }
+int64_t Renderer::LastTriangles() const { return _impl->lastTriangles; }
 double Renderer::LastDrawMicros() const { return _impl->lastMicros; }
 uint64_t Renderer::FramesDrawn() const { return _impl->framesDrawn; }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,8 +14,9 @@ class RenderTexture;
 /// Counts over the frames drawn since they were last taken.
 struct DrawStats {
   int frames = 0;
-  double microsTotal = 0;  // wall time spent drawing
-  int drawCallsMax = 0;    // the most draw calls of one frame
+  double microsTotal = 0;    // wall time spent drawing
+  int drawCallsMax = 0;      // the most draw calls of one frame
+  int64_t trianglesMax = 0;  // the most triangles of one frame, shadow passes included
 };
 
 /// Draws the world's cameras with OpenGL ES 3.0: mesh renderers lit by one sun with soft shadows, ambient light, a
@@ -51,6 +53,8 @@ class Renderer {
   DrawStats TakeStats();
   /// Draw calls of the last frame drawn.
   int LastDrawCalls() const;
+  /// Triangles drawn in the last frame, shadow passes included.
+  int64_t LastTriangles() const;
   /// Wall time of the last frame drawn, in microseconds, and the number of frames drawn so far.
   double LastDrawMicros() const;
   uint64_t FramesDrawn() const;

@@ -134,6 +134,88 @@ TEST_F(RenderTest, ACameraDrawsItsLayersIntoItsTargetTexture) {
   EXPECT_NEAR(screen.g, horizon.y, 2);
 }
 
+TEST_F(RenderTest, RoundShapesHaveCoarserDetailLevelsThatShareTheirMeshes) {
+  auto filterOf = [&](PrimitiveShape shape, int segments, float radius = 0.1f) -> MeshFilter& {
+    MeshFilter& f = world().CreateObject("Shape").AddComponent<MeshFilter>();
+    f.SetShape(shape, {1, 1, 1}, radius);
+    f._segments = segments;
+    return f;
+  };
+  using S = PrimitiveShape;
+  struct Case {
+    S shape;
+    int segments;
+    float radius;
+    std::vector<std::pair<S, int>> levels;  // the shape and segments each level is drawn as, finest first
+  };
+  const Case cases[] = {{S::Sphere, 0, 0.1f, {{S::Sphere, 0}, {S::Sphere, 12}, {S::Sphere, 6}}},
+                        {S::Capsule, 0, 0.1f, {{S::Capsule, 0}, {S::Capsule, 12}, {S::Capsule, 6}}},
+                        {S::Cylinder, 16, 0.1f, {{S::Cylinder, 16}, {S::Cylinder, 8}, {S::Cylinder, 6}}},
+                        {S::Cone, 8, 0.1f, {{S::Cone, 8}, {S::Cone, 6}}},
+                        {S::Sphere, 6, 0.1f, {{S::Sphere, 6}}},
+                        {S::RoundedBox, 0, 0.1f, {{S::RoundedBox, 0}, {S::RoundedBox, 1}, {S::Box, 0}}},
+                        {S::RoundedBox, 1, 0.1f, {{S::RoundedBox, 1}, {S::Box, 0}}},
+                        {S::RoundedBox, 0, 0.0f, {{S::RoundedBox, 0}}},
+                        {S::Box, 0, 0.1f, {{S::Box, 0}}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "shape " << static_cast<int>(c.shape) << ", segments " << c.segments
+                                      << ", radius " << c.radius);
+    MeshFilter& filter = filterOf(c.shape, c.segments, c.radius);
+    ASSERT_EQ(filter.DetailLevels(), static_cast<int>(c.levels.size()));
+    EXPECT_EQ(filter.MeshKeyAt(0), filter.MeshKey());
+    for (int level = 1; level < filter.DetailLevels(); ++level) {
+      EXPECT_LT(filter.GetMesh(level).TriangleCount(), filter.GetMesh(level - 1).TriangleCount());
+      // A coarser level is the shape as content would name it, and shares its device mesh.
+      const auto [shape, segments] = c.levels[static_cast<size_t>(level)];
+      const MeshFilter& named = filterOf(shape, segments, c.radius);
+      EXPECT_EQ(filter.MeshKeyAt(level), named.MeshKey());
+      EXPECT_EQ(filter.GetMesh(level).TriangleCount(), named.GetMesh().TriangleCount());
+    }
+    EXPECT_EQ(filter.MeshKeyAt(5), filter.MeshKeyAt(filter.DetailLevels() - 1)) << "levels past the last are the last";
+  }
+  // A ball of 0.5 m radius: 12 segments stray 17 mm from its outline, 6 segments 67 mm.
+  const MeshFilter& ball = filterOf(S::Sphere, 0);
+  EXPECT_EQ(ball.DetailLevelFor(100, 1), 0);
+  EXPECT_EQ(ball.DetailLevelFor(50, 1), 1);
+  EXPECT_EQ(ball.DetailLevelFor(50, 4), 2) << "a looser tolerance";
+  EXPECT_EQ(ball.DetailLevelFor(10, 1), 2);
+  MeshFilter& made = filterOf(S::Sphere, 0);
+  made.SetMesh(std::make_shared<Mesh>(primitives::Sphere(0.5f)));
+  EXPECT_EQ(made.DetailLevels(), 1) << "a mesh made in code keeps its one form";
+  EXPECT_EQ(made.DetailLevelFor(1, 1), 0);
+  made.SetShape(S::Sphere, {1, 1, 1});
+  EXPECT_EQ(made.DetailLevels(), 3) << "until a shape takes its place";
+}
+
+/// A ball of 1 m at 3, 20 and 150 m from a camera 480 pixels high: about 86, 13 and 1.7 pixels across its radius.
+TEST_F(RenderTest, FarRoundShapesAreDrawnWithFewerTriangles) {
+  auto context = TryContext();
+  if (!context) GTEST_SKIP() << "no GL context can be made here";
+  auto material = std::make_unique<Material>();
+  SceneObject& ball = world().CreateObject("Ball");
+  MeshFilter& filter = ball.AddComponent<MeshFilter>();
+  filter.SetShape(PrimitiveShape::Sphere, {1, 1, 1});
+  ball.AddComponent<MeshRenderer>().SetMaterial(material.get());
+  world().CreateObject("Camera").AddComponent<Camera>();  // at the origin, looking along +z
+  Renderer renderer(engine);
+  renderer.SetScreenSize(270, 480);
+  const auto finest = static_cast<int64_t>(filter.GetMesh(0).TriangleCount());
+  const std::pair<float, int> cases[] = {{3.0f, 0}, {20.0f, 1}, {150.0f, 2}};
+  for (const auto& [distance, level] : cases) {
+    SCOPED_TRACE(::testing::Message() << distance << " m");
+    ball.GetTransform().SetLocalPosition({0, 0, distance});
+    Frames();
+    renderer.Render();
+    EXPECT_EQ(renderer.LastTriangles(), static_cast<int64_t>(filter.GetMesh(level).TriangleCount()));
+  }
+  // A box has one form at any distance.
+  filter.SetShape(PrimitiveShape::Box, {1, 1, 1});
+  Frames();
+  renderer.Render();
+  EXPECT_EQ(renderer.LastTriangles(), 12);
+  EXPECT_EQ(renderer.TakeStats().trianglesMax, finest) << "the most of one frame: the near ball's";
+}
+
 TEST_F(RenderTest, EffectivePropertiesAreTheMaterialsWithTheRenderersOnTop) {
   Material& red = engine.catalogue().LoadNow<Material>("materials/toy_red");
   ASSERT_NE(red.AllProperties().Float("gloss"), nullptr);
