@@ -216,6 +216,40 @@ TEST_F(RenderTest, FarRoundShapesAreDrawnWithFewerTriangles) {
   EXPECT_EQ(renderer.TakeStats().trianglesMax, finest) << "the most of one frame: the near ball's";
 }
 
+/// Rounded boxes of one material at 3 m and at 36 m, where their edges may be drawn in one segment: a far box alone
+/// saves too few triangles to be worth a call of its own and is drawn with the near one, at its detail; ten far boxes
+/// are worth their own call.
+TEST_F(RenderTest, AFewFarShapesShareTheCallOfTheirNearKin) {
+  auto context = TryContext();
+  if (!context) GTEST_SKIP() << "no GL context can be made here";
+  auto material = std::make_unique<Material>();
+  auto box = [&](glm::vec3 at) -> MeshFilter& {
+    SceneObject& o = world().CreateObject("Box");
+    o.GetTransform().SetLocalPosition(at);
+    MeshFilter& f = o.AddComponent<MeshFilter>();
+    f.SetShape(PrimitiveShape::RoundedBox, {1, 1, 1}, 0.2f);
+    o.AddComponent<MeshRenderer>().SetMaterial(material.get());
+    return f;
+  };
+  const MeshFilter& near = box({0, 0, 3});
+  box({0, 0, 36});
+  world().CreateObject("Camera").AddComponent<Camera>()._clear = ClearMode::Color;  // no sky: boxes' calls alone
+  Frames();
+  Renderer renderer(engine);
+  renderer.SetScreenSize(270, 480);
+  renderer.Render();
+  const auto finest = static_cast<int64_t>(near.GetMesh(0).TriangleCount());
+  const auto oneSegment = static_cast<int64_t>(near.GetMesh(1).TriangleCount());
+  EXPECT_EQ(renderer.LastDrawCalls(), 1);
+  EXPECT_EQ(renderer.LastTriangles(), 2 * finest);
+
+  for (int i = 1; i < 10; ++i) box({static_cast<float>(i % 5 - 2) * 2, static_cast<float>(i / 5) * 2, 36});  // all seen
+  Frames();
+  renderer.Render();
+  EXPECT_EQ(renderer.LastDrawCalls(), 2);
+  EXPECT_EQ(renderer.LastTriangles(), finest + 10 * oneSegment);
+}
+
 TEST_F(RenderTest, EffectivePropertiesAreTheMaterialsWithTheRenderersOnTop) {
   Material& red = engine.catalogue().LoadNow<Material>("materials/toy_red");
   ASSERT_NE(red.AllProperties().Float("gloss"), nullptr);
