@@ -48,6 +48,11 @@ Json Codec<MaterialProperties>::Write(const MaterialProperties& v, WriteContext&
   return j;
 }
 
+bool Material::SameButColour(const Material& other) const {
+  return _shader == other._shader && _keywords == other._keywords && _cullFront == other._cullFront &&
+         _properties == other._properties;
+}
+
 bool Material::HasKeyword(const std::string& keyword) const {
   return std::find(_keywords.begin(), _keywords.end(), keyword) != _keywords.end();
 }

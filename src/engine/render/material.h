@@ -17,6 +17,7 @@ class MaterialProperties {
   struct Entry {
     std::string name;
     V value;
+    bool operator==(const Entry&) const = default;
   };
 
   void SetFloat(const std::string& name, float value) { Put(_floats, name, value); }
@@ -26,6 +27,8 @@ class MaterialProperties {
   const glm::vec4* Color(const std::string& name) const { return Find(_colors, name); }
   const std::string* Texture(const std::string& name) const { return Find(_textures, name); }
   bool Empty() const { return _floats.empty() && _colors.empty() && _textures.empty(); }
+  /// Equal when they hold the same entries in the same order.
+  bool operator==(const MaterialProperties&) const = default;
   void Clear();
   /// Adds or replaces every entry of `other`.
   void Override(const MaterialProperties& other);
@@ -80,6 +83,8 @@ class Material final : public Asset {
   bool _cullFront = false;
 
   bool HasKeyword(const std::string& keyword) const;
+  /// Whether the two draw alike but perhaps for their base colour.
+  bool SameButColour(const Material& other) const;
   /// The base colour as "color", then the named properties.
   MaterialProperties AllProperties() const;
 };

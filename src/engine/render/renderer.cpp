@@ -55,6 +55,7 @@ struct Item {
   const MeshRenderer* renderer;
   const MeshFilter* filter;
   const Material* material;
+  const Material* batch;  // the first material of the frame that draws like this one but for its base colour
   gl::Program* program;
   gl::GpuMesh* mesh;         // at `level`, chosen for each pass
   std::string_view meshKey;  // equal for equal meshes
@@ -73,11 +74,11 @@ struct Item {
 /// Items drawn in one instanced call share everything but their model matrix and colour.
 using GroupKey = std::tuple<gl::Program*, const Material*, std::string_view, bool, const MeshRenderer*>;
 GroupKey KeyOf(const Item& i) {
-  return {i.program, i.material, i.meshKey, i.renderer->ReceivesShadows(), i.ownGroup ? i.renderer : nullptr};
+  return {i.program, i.batch, i.meshKey, i.renderer->ReceivesShadows(), i.ownGroup ? i.renderer : nullptr};
 }
 /// The same but for the detail level: items of one family differ at most in their level.
 GroupKey FamilyOf(const Item& i) {
-  return {i.program, i.material, i.filter->MeshKey(), i.renderer->ReceivesShadows(), i.ownGroup ? i.renderer : nullptr};
+  return {i.program, i.batch, i.filter->MeshKey(), i.renderer->ReceivesShadows(), i.ownGroup ? i.renderer : nullptr};
 }
 
 /// A coarser level's run that would save fewer triangles than this joins the finer run before it: a draw call of
@@ -149,6 +150,7 @@ struct Renderer::Impl {
   // The frame's scene, gathered once for all cameras.
   std::vector<Camera*> cameras;
   std::vector<Item> items;
+  std::vector<std::pair<const Material*, const Material*>> batches;  // each material of the frame, its batch
   // Scratch lists kept from frame to frame, so that drawing allocates little.
   std::vector<Item*> visible, transparent;
   /// What the transparent queue draws, farthest first: a mesh or a world canvas.
@@ -226,6 +228,7 @@ struct Renderer::Impl {
   void Gather() {
     cameras.clear();
     items.clear();
+    batches.clear();
     sun = nullptr;
     env = nullptr;
     auto visit = [&](SceneObject& o) {
@@ -256,6 +259,20 @@ struct Renderer::Impl {
     for (size_t i = 0; i < order.size(); ++i) cameras[i] = order[i].second;
   }
 
+  /// Materials that differ in their base colour alone share one call: the colour travels with each instance.
+  const Material* BatchOf(const Material* material) {
+    for (const auto& [seen, batch] : batches)
+      if (seen == material) return batch;
+    const Material* batch = material;
+    for (const auto& [seen, other] : batches)
+      if (seen == other && material->SameButColour(*other)) {
+        batch = other;
+        break;
+      }
+    batches.emplace_back(material, batch);
+    return batch;
+  }
+
   void AddItem(const MeshRenderer& r) {
     const MeshFilter* filter = r.GetComponent<MeshFilter>();
     const Material* material = r.GetMaterial();
@@ -266,6 +283,7 @@ struct Renderer::Impl {
     item.renderer = &r;
     item.filter = filter;
     item.material = material;
+    item.batch = BatchOf(material);
     item.program = program;
     item.mesh = MeshFor(*filter, 0);
     item.meshKey = filter->MeshKey();

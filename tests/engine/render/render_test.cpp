@@ -92,6 +92,49 @@ TEST_F(RenderTest, OverridesChangeOnlyTheRendererThatHoldsThem) {
   EXPECT_EQ(renderer.LastDrawCalls(), 2);
 }
 
+/// Two boxes whose materials differ in their colour alone share a call and keep their colours; a third whose
+/// material is glossier needs its own.
+TEST_F(RenderTest, MaterialsThatDifferInColourAloneShareACall) {
+  auto context = TryContext();
+  if (!context) GTEST_SKIP() << "no GL context can be made here";
+  Material red, blue, glossy;
+  red._color = {0.9f, 0.1f, 0.1f, 1};
+  blue._color = {0.1f, 0.1f, 0.9f, 1};
+  glossy._color = red._color;
+  glossy._properties.SetFloat("gloss", 0.8f);
+  Material* materials[] = {&red, &blue, &glossy};
+  MeshRenderer* boxes[3];
+  for (int i = 0; i < 3; ++i) {
+    SceneObject& o = world().CreateObject("Box");
+    o.GetTransform().SetLocalPosition({(static_cast<float>(i) - 1) * 1.5f, 0, 0});
+    o.AddComponent<MeshFilter>();
+    boxes[i] = &o.AddComponent<MeshRenderer>();
+    boxes[i]->SetMaterial(materials[i]);
+  }
+  SceneObject& eye = world().CreateObject("Camera");
+  eye.GetTransform().SetLocalPosition({0, 0, -3});
+  Camera& camera = eye.AddComponent<Camera>();
+  camera._clear = ClearMode::Color;
+  camera._backgroundColor = {0, 0, 0, 1};
+  Frames();
+
+  Renderer renderer(engine);
+  renderer.SetScreenSize(96, 32);
+  renderer.Render();
+  EXPECT_EQ(renderer.LastDrawCalls(), 2);
+  const auto pixels = renderer.ReadScreen();
+  const Rgb left = At(pixels, 96, 48 - 17, 16), middle = At(pixels, 96, 48, 16);
+  EXPECT_GT(left.r, left.b + 30);
+  EXPECT_GT(middle.b, middle.r + 30);
+
+  boxes[1]->SetMaterial(&glossy);
+  boxes[2]->SetMaterial(&blue);
+  blue._properties.SetFloat("rim", 0.5f);
+  Frames();
+  renderer.Render();
+  EXPECT_EQ(renderer.LastDrawCalls(), 3) << "red, glossy and the blue with a rim draw apart";
+}
+
 /// An orthographic camera that sees only layer 0 draws into a texture; the screen is not touched.
 TEST_F(RenderTest, ACameraDrawsItsLayersIntoItsTargetTexture) {
   auto context = TryContext();
