@@ -77,6 +77,7 @@ printf 'until Match 30\nwait 1\nstats\nfight 240\nstats\n' >"$work/drawn.play"
 }
 calls=$(field 0 draw_calls_max <"$work/drawn.json")
 row "duel draw calls, most in a frame" "$calls" "at most 100" "$(calc "int($calls <= 100)")"
+row "duel triangles, most in a frame" "$(field 0 triangles_max <"$work/drawn.json")" "" 1
 
 # --- The real window at 540x960 on the software rasteriser: a virtual display whose usable height makes the game
 # open its window at exactly that size, and Mesa's llvmpipe.
