@@ -1,3 +1,4 @@
+#include <array>
 #include <memory>
 #include <set>
 
@@ -26,6 +27,26 @@ using engine::testing::TryContext;
 class RenderTest : public EngineTest {
  protected:
   RenderTest() : EngineTest(GameContent()) {}
+
+  /// Three unit boxes 1.5 m apart along x, at the centre of a 96x32 screen seen from a camera 3 m back that clears
+  /// to black.
+  std::array<MeshRenderer*, 3> BoxRow(std::array<Material*, 3> materials) {
+    std::array<MeshRenderer*, 3> boxes{};
+    for (int i = 0; i < 3; ++i) {
+      SceneObject& o = world().CreateObject("Box");
+      o.GetTransform().SetLocalPosition({(static_cast<float>(i) - 1) * 1.5f, 0, 0});
+      o.AddComponent<MeshFilter>();
+      boxes[i] = &o.AddComponent<MeshRenderer>();
+      boxes[i]->SetMaterial(materials[i]);
+    }
+    SceneObject& eye = world().CreateObject("Camera");
+    eye.GetTransform().SetLocalPosition({0, 0, -3});
+    Camera& camera = eye.AddComponent<Camera>();
+    camera._clear = ClearMode::Color;
+    camera._backgroundColor = {0, 0, 0, 1};
+    Frames();
+    return boxes;
+  }
 };
 
 TEST_F(RenderTest, TheSampleSceneShowsSkyAboveAndShapesOnTheGround) {
@@ -60,21 +81,9 @@ TEST_F(RenderTest, OverridesChangeOnlyTheRendererThatHoldsThem) {
   if (!context) GTEST_SKIP() << "no GL context can be made here";
   auto material = std::make_unique<Material>();
   material->_color = {0.9f, 0.1f, 0.1f, 1};
-  MeshRenderer* boxes[3];
-  for (int i = 0; i < 3; ++i) {
-    SceneObject& o = world().CreateObject("Box");
-    o.GetTransform().SetLocalPosition({(static_cast<float>(i) - 1) * 1.5f, 0, 0});
-    o.AddComponent<MeshFilter>();
-    boxes[i] = &o.AddComponent<MeshRenderer>();
-    boxes[i]->SetMaterial(material.get());
-  }
+  const auto boxes = BoxRow({material.get(), material.get(), material.get()});
   boxes[1]->SetColor({0.1f, 0.1f, 0.9f, 1});
   boxes[2]->Overrides().SetColor("emission", {0, 0.8f, 0, 1});
-  SceneObject& eye = world().CreateObject("Camera");
-  eye.GetTransform().SetLocalPosition({0, 0, -3});
-  Camera& camera = eye.AddComponent<Camera>();
-  camera._clear = ClearMode::Color;
-  camera._backgroundColor = {0, 0, 0, 1};
   Frames();
 
   Renderer renderer(engine);
@@ -102,21 +111,7 @@ TEST_F(RenderTest, MaterialsThatDifferInColourAloneShareACall) {
   blue._color = {0.1f, 0.1f, 0.9f, 1};
   glossy._color = red._color;
   glossy._properties.SetFloat("gloss", 0.8f);
-  Material* materials[] = {&red, &blue, &glossy};
-  MeshRenderer* boxes[3];
-  for (int i = 0; i < 3; ++i) {
-    SceneObject& o = world().CreateObject("Box");
-    o.GetTransform().SetLocalPosition({(static_cast<float>(i) - 1) * 1.5f, 0, 0});
-    o.AddComponent<MeshFilter>();
-    boxes[i] = &o.AddComponent<MeshRenderer>();
-    boxes[i]->SetMaterial(materials[i]);
-  }
-  SceneObject& eye = world().CreateObject("Camera");
-  eye.GetTransform().SetLocalPosition({0, 0, -3});
-  Camera& camera = eye.AddComponent<Camera>();
-  camera._clear = ClearMode::Color;
-  camera._backgroundColor = {0, 0, 0, 1};
-  Frames();
+  const auto boxes = BoxRow({&red, &blue, &glossy});
 
   Renderer renderer(engine);
   renderer.SetScreenSize(96, 32);
