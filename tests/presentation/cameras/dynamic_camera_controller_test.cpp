@@ -18,6 +18,10 @@
 namespace game {
 namespace {
 
+/// The fields of the duel's fight camera: the whole span fitted, a tenth of it on each side and 1.4 m for the bodies.
+constexpr const char* kDuelFraming =
+    R"(, "_aggressiveMultiplier": 1, "_maxPadding": 0.1, "_extraHorizontalPadding": 1.4)";
+
 /// Two targets, a follow proxy and a virtual camera whose body stands 5 m behind it; the controller's fields come
 /// from the test.
 class DynamicCameraTest : public EngineTest {
@@ -107,7 +111,7 @@ TEST_F(DynamicCameraTest, TheFittedSpanLeavesRoomBesideBothTargetsAtEveryWindowS
   for (const Shape shape : {Shape{{540, 960}, 0.15f}, Shape{{1080, 2400}, 0.15f}, Shape{{1280, 720}, 0.25f}}) {
     SCOPED_TRACE(std::to_string(int(shape.size.x)) + "x" + std::to_string(int(shape.size.y)));
     world().Clear();
-    Load(4.4f, R"(, "_aggressiveMultiplier": 1, "_maxPadding": 0.1, "_extraHorizontalPadding": 1.4)", shape.size);
+    Load(4.4f, kDuelFraming, shape.size);
     // As in the duel: the line runs along z and the camera stands to its side, so the aim's offset (along x) moves
     // the look point toward or away from the camera, never across the screen.
     Find("A")->GetTransform().SetPosition({0, 0, -2.2f});
@@ -122,7 +126,28 @@ TEST_F(DynamicCameraTest, TheFittedSpanLeavesRoomBesideBothTargetsAtEveryWindowS
     EXPECT_LT(std::max(a.x, b.x), 1 - shape.nearest);
     // Not so far off that the fighters shrink: the room beside each stays under a fifth of the width in portrait.
     if (aspect < 1) EXPECT_LT(std::min(a.x, b.x), 0.2f);
+    EXPECT_TRUE(controller->TargetsInFrame());
   }
+}
+
+// The framing check the play scripts read: a fitted span passes; the tighter default multiplier with a small padding
+// leaves the hips within a tenth of the width from the sides of a phone, and a camera turned away sees neither.
+TEST_F(DynamicCameraTest, TargetsInFrameTellsAFramingWithRoomFromATightOne) {
+  for (const bool fitted : {true, false}) {
+    SCOPED_TRACE(fitted ? "fitted" : "tight");
+    world().Clear();
+    Load(4.4f, fitted ? kDuelFraming : R"(, "_extraHorizontalPadding": 1.5)", {540, 960});
+    Find("A")->GetTransform().SetPosition({0, 0, -2.2f});
+    Find("B")->GetTransform().SetPosition({0, 0, 2.2f});
+    body->SetFollowOffset({-5, 0, 0});
+    Frames(600);
+    EXPECT_EQ(controller->TargetsInFrame(), fitted);
+  }
+  // The camera turned to look away from the line (toward -x) has both targets behind it.
+  Find("Rig")->GetComponent<engine::VirtualCamera>()->SetLookAt(nullptr);
+  Find("Rig")->GetTransform().SetRotation(glm::quat(glm::vec3(0, -3.14159265f / 2, 0)));
+  Frames(1);
+  EXPECT_FALSE(controller->TargetsInFrame());
 }
 
 TEST_F(DynamicCameraTest, WithoutSmoothingEverythingJumps) {
