@@ -7,6 +7,7 @@
 #include "engine/core/describe.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 
@@ -14,6 +15,7 @@ namespace game {
 
 namespace {
 constexpr float kWideAspect = 16.0f / 9.0f;  // when no screen is known
+constexpr float kFrameMargin = 0.1f;         // share of the screen's width kept free beside a framed target
 float Clamp01(float x) { return std::clamp(x, 0.0f, 1.0f); }
 }  // namespace
 
@@ -40,6 +42,16 @@ float DynamicCameraController::Aspect() const {
   // The main camera draws to the screen, so its aspect is the screen's.
   const glm::vec2 screen = engine::Engine::Current().input().ScreenSize();
   return screen.x > 0 && screen.y > 0 ? screen.x / screen.y : kWideAspect;
+}
+
+bool DynamicCameraController::TargetsInFrame() const {
+  const engine::Camera* camera = engine::Camera::Main();
+  if (!camera || !_target1 || !_target2) return false;
+  for (const engine::Transform* target : {_target1.Get(), _target2.Get()}) {
+    const glm::vec3 seen = camera->WorldToViewportPoint(target->Position(), Aspect());
+    if (seen.z <= 0 || seen.x < kFrameMargin || seen.x > 1 - kFrameMargin) return false;
+  }
+  return true;
 }
 
 void DynamicCameraController::Tick() {
@@ -102,4 +114,4 @@ DESCRIBE(game::DynamicCameraController, engine::Component, EDITOR_FIELD(_virtual
          EDITOR_FIELD(_maxPadding), EDITOR_FIELD(_baseTrackedOffset), EDITOR_FIELD(_maxTrackedOffset),
          EDITOR_FIELD(_extraHorizontalPadding), EDITOR_FIELD(_distanceSmoothSpeed), EDITOR_FIELD(_targetSmoothSpeed),
          EDITOR_FIELD(_enableSmoothing), EDITOR_FIELD(_distanceThreshold), EDITOR_FIELD(_positionThreshold),
-         NAMESPACE("Implementations.Cameras"));
+         GETTER("TargetsInFrame", TargetsInFrame), NAMESPACE("Implementations.Cameras"));

@@ -23,6 +23,9 @@ class DynamicCameraController final : public engine::Component {
   float TargetDistance() const { return _targetDistance; }
   float CurrentDistance() const { return _currentDistance; }
   glm::vec3 TargetCenterPosition() const { return _targetCenterPosition; }
+  /// Whether the main camera, as it stands, sees both targets at least a tenth of the screen's width in from its
+  /// sides and in front of it: the framing a player needs to see both fighters with room around them.
+  bool TargetsInFrame() const;
 
  private:
   void Awake() override;

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/camera/virtual_camera.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
@@ -16,17 +18,22 @@
 namespace game {
 namespace {
 
+/// The fields of the duel's fight camera: the whole span fitted, a tenth of it on each side and 1.4 m for the bodies.
+constexpr const char* kDuelFraming =
+    R"(, "_aggressiveMultiplier": 1, "_maxPadding": 0.1, "_extraHorizontalPadding": 1.4)";
+
 /// Two targets, a follow proxy and a virtual camera whose body stands 5 m behind it; the controller's fields come
 /// from the test.
 class DynamicCameraTest : public EngineTest {
  protected:
-  void Load(float separation, const std::string& fields = "") {
+  void Load(float separation, const std::string& fields = "", glm::vec2 screen = {1920, 1080}) {
     folder.WriteContent("scenes/camera", R"({ "objects": [
       { "name": "A", "position": [)" + std::to_string(-separation / 2) +
                                              R"(, 0, 0] },
       { "name": "B", "position": [)" + std::to_string(separation / 2) +
                                              R"(, 0, 0] },
       { "name": "Proxy" },
+      { "name": "Eye", "components": [ { "$type": "Camera", "_fieldOfView": 60 }, { "$type": "CameraBrain" } ] },
       { "name": "Rig", "components": [
         { "$type": "VirtualCamera", "_lookAt": "Proxy" },
         { "$type": "CameraOffsetBody", "_followOffset": [0, 0, -5] },
@@ -34,7 +41,7 @@ class DynamicCameraTest : public EngineTest {
       { "name": "Director", "components": [ { "$type": "DynamicCameraController", "_virtualCamera": "Rig",
         "_target1": "A", "_target2": "B", "_dynamicTarget": "Proxy" )" +
                                              fields + R"( } ] } ] })");
-    engine.input().SetScreenSize({1920, 1080});
+    engine.input().SetScreenSize(screen);
     auto op = engine.catalogue().LoadScene("scenes/camera", false);
     for (int i = 0; i < 5 && !op->IsDone(); ++i) Frames();
     ASSERT_TRUE(op->Succeeded()) << op->Error();
@@ -91,6 +98,56 @@ TEST_F(DynamicCameraTest, SmallChangesAreNotTakenOver) {
   Frames(1);
   EXPECT_GT(controller->TargetDistance(), wanted + 1);
   EXPECT_NEAR(controller->TargetCenterPosition().x, 1.5, 1e-5);
+}
+
+// The duel's framing: fitting the whole span (no tighter multiplier) plus a fixed room for the bodies, at the window's
+// own aspect, leaves the two fighters the same room from the edges on a phone and on a tall phone, while a landscape
+// window keeps the nearest distance. Seen through the camera the brain places.
+TEST_F(DynamicCameraTest, TheFittedSpanLeavesRoomBesideBothTargetsAtEveryWindowShape) {
+  struct Shape {
+    glm::vec2 size;
+    float nearest;  // the smallest room from an edge to a target's centre, as a share of the width
+  };
+  for (const Shape shape : {Shape{{540, 960}, 0.15f}, Shape{{1080, 2400}, 0.15f}, Shape{{1280, 720}, 0.25f}}) {
+    SCOPED_TRACE(std::to_string(int(shape.size.x)) + "x" + std::to_string(int(shape.size.y)));
+    world().Clear();
+    Load(4.4f, kDuelFraming, shape.size);
+    // As in the duel: the line runs along z and the camera stands to its side, so the aim's offset (along x) moves
+    // the look point toward or away from the camera, never across the screen.
+    Find("A")->GetTransform().SetPosition({0, 0, -2.2f});
+    Find("B")->GetTransform().SetPosition({0, 0, 2.2f});
+    body->SetFollowOffset({-5, 0, 0});
+    Frames(600);
+    const auto* eye = Find("Eye")->GetComponent<engine::Camera>();
+    const float aspect = shape.size.x / shape.size.y;
+    const glm::vec3 a = eye->WorldToViewportPoint(Find("A")->GetTransform().Position(), aspect);
+    const glm::vec3 b = eye->WorldToViewportPoint(Find("B")->GetTransform().Position(), aspect);
+    EXPECT_GT(std::min(a.x, b.x), shape.nearest);
+    EXPECT_LT(std::max(a.x, b.x), 1 - shape.nearest);
+    // Not so far off that the fighters shrink: the room beside each stays under a fifth of the width in portrait.
+    if (aspect < 1) EXPECT_LT(std::min(a.x, b.x), 0.2f);
+    EXPECT_TRUE(controller->TargetsInFrame());
+  }
+}
+
+// The framing check the play scripts read: a fitted span passes; the tighter default multiplier with a small padding
+// leaves the hips within a tenth of the width from the sides of a phone, and a camera turned away sees neither.
+TEST_F(DynamicCameraTest, TargetsInFrameTellsAFramingWithRoomFromATightOne) {
+  for (const bool fitted : {true, false}) {
+    SCOPED_TRACE(fitted ? "fitted" : "tight");
+    world().Clear();
+    Load(4.4f, fitted ? kDuelFraming : R"(, "_extraHorizontalPadding": 1.5)", {540, 960});
+    Find("A")->GetTransform().SetPosition({0, 0, -2.2f});
+    Find("B")->GetTransform().SetPosition({0, 0, 2.2f});
+    body->SetFollowOffset({-5, 0, 0});
+    Frames(600);
+    EXPECT_EQ(controller->TargetsInFrame(), fitted);
+  }
+  // The camera turned to look away from the line (toward -x) has both targets behind it.
+  Find("Rig")->GetComponent<engine::VirtualCamera>()->SetLookAt(nullptr);
+  Find("Rig")->GetTransform().SetRotation(glm::quat(glm::vec3(0, -3.14159265f / 2, 0)));
+  Frames(1);
+  EXPECT_FALSE(controller->TargetsInFrame());
 }
 
 TEST_F(DynamicCameraTest, WithoutSmoothingEverythingJumps) {
