@@ -102,15 +102,6 @@ void VisualizeDamageController::DamageReceivedHandler(std::shared_ptr<AttackData
     _popUpTextController->ShowText(text, glm::vec4(1), 1, origin);
 }
 
-void FaceCamera::Enable() {
-  engine::Camera* camera = engine::Camera::Main();
-  _camera = camera ? &camera->GetTransform() : nullptr;
-}
-
-void FaceCamera::LateTick() {
-  if (engine::Transform* camera = _camera.Get()) GetTransform().SetRotation(camera->Rotation());
-}
-
 }  // namespace game
 
 DESCRIBE(game::PopUpTextController, engine::Component, NAMESPACE("Implementations.UI"), EDITOR_FIELD(_contract),
@@ -120,4 +111,3 @@ DESCRIBE(game::PopUpTextController, engine::Component, NAMESPACE("Implementation
 DESCRIBE(game::VisualizeDamageController, engine::Component, NAMESPACE("Implementations.UI"),
          EDITOR_FIELD(_simpleDamageReceiver), EDITOR_FIELD(_popUpTextController), EDITOR_FIELD(_fromHitPosition),
          EDITOR_FIELD(_hitLift), EDITOR_FIELD(_hitPull));
-DESCRIBE(game::FaceCamera, engine::Component, NAMESPACE("Implementations.UI"));

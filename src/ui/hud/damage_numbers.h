@@ -61,15 +61,4 @@ class VisualizeDamageController final : public engine::Component {
   float _hitPull = 0;  // metres from the hit toward the camera
 };
 
-/// Keeps a world-space text turned like the main camera, so it reads flat on the screen from any angle.
-class FaceCamera final : public engine::Component {
-  DESCRIBED(FaceCamera);
-
- private:
-  void Enable() override;
-  void LateTick() override;
-
-  engine::Ref<engine::Transform> _camera;
-};
-
 }  // namespace game

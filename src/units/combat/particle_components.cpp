@@ -1,5 +1,7 @@
 #include "units/combat/particle_components.h"
 
+#include <cmath>
+
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
@@ -10,7 +12,7 @@
 DESCRIBE(game::AwaitableParticleSystem, engine::Component, NAMESPACE("Implementations.Gameplay"),
          EDITOR_FIELD(_particleSystem), EDITOR_FIELD(_stopWhenEnabled), FIELD(_isPlaying));
 DESCRIBE(game::CameraLooker, engine::Component, NAMESPACE("Implementations.Gameplay"), EDITOR_FIELD(_cameraKey),
-         EDITOR_FIELD(_transform), INJECT(Construct));
+         EDITOR_FIELD(_transform), INJECT(Construct), GETTER("FacesCamera", FacesCamera));
 
 namespace game {
 
@@ -61,6 +63,13 @@ void CameraLooker::LateTick() {
   engine::Transform* transform = _transform.Get();
   if (!camera || !transform) return;
   transform->SetRotation(engine::LookRotation(camera->Forward()));
+}
+
+bool CameraLooker::FacesCamera() const {
+  const engine::Transform* camera = _cameraTransform.Get();
+  const engine::Transform* transform = _transform.Get();
+  if (!camera || !transform) return false;
+  return glm::dot(camera->Forward(), transform->Forward()) > std::cos(glm::radians(1.0f));
 }
 
 void CameraLooker::Destroyed() {

@@ -44,6 +44,8 @@ class CameraLooker final : public engine::Component {
  public:
   void Construct(DataManager& dataManager);
   void OnCameraChangedHandler(engine::Object* newCamera);
+  // Whether the turned transform looks the camera's way (within a degree); false without a camera.
+  bool FacesCamera() const;
 
  private:
   void Awake() override;

@@ -67,6 +67,7 @@ TEST_F(AwaitableParticlesTest, CameraLookerFollowsEachCameraPublishedUnderItsKey
   looker.Construct(data);
   Frames();
   EXPECT_EQ(board.GetTransform().Rotation(), glm::quat(1, 0, 0, 0)) << "no camera yet";
+  EXPECT_FALSE(looker.FacesCamera());
   engine::SceneObject& eye = world().CreateObject("Eye");
   eye.GetTransform().SetRotation(engine::LookRotation({1, 0, 0}));
   data.SetData<engine::Camera>("Main Camera", &eye.AddComponent<engine::Camera>());
@@ -77,6 +78,9 @@ TEST_F(AwaitableParticlesTest, CameraLookerFollowsEachCameraPublishedUnderItsKey
   data.SetData<engine::Camera>("Main Camera", &other.AddComponent<engine::Camera>());
   Frames();
   EXPECT_NEAR(glm::length(board.GetTransform().Forward() - glm::vec3(0, 0, -1)), 0, 1e-4f);
+  EXPECT_TRUE(looker.FacesCamera());
+  other.GetTransform().SetRotation(engine::LookRotation({0, 0, 1}));
+  EXPECT_FALSE(looker.FacesCamera()) << "until the next frame turns it";
 }
 
 }  // namespace
