@@ -1,6 +1,7 @@
 #include "units/ai/smurf_manager.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "engine/core/random.h"
@@ -21,8 +22,10 @@ void SmurfManager::PostInitialize() {
   std::vector<int> levels;
   _alreadySmurfLevels =
       SaveKey::Load(*_databaseManager, Constants::AlreadySmurfLevels, levels) ? std::move(levels) : std::vector<int>{};
-  _gamesSinceLastSmurf =
-      static_cast<int>(SaveKey::LoadInteger(*_databaseManager, Constants::GamesSinceLastSmurf).value_or(0));
+  // A count no one could play keeps the counter far below its largest value.
+  constexpr int64_t kMostGames = 1'000'000'000;
+  _gamesSinceLastSmurf = static_cast<int>(
+      SaveKey::LoadInteger(*_databaseManager, Constants::GamesSinceLastSmurf, 0, kMostGames).value_or(0));
 }
 
 bool SmurfManager::ShouldSpawnSmurf() {
