@@ -81,6 +81,10 @@ class SaveKey {
   /// Logs once that the key cannot be read, and why, and moves its file aside.
   static void SetAside(const std::string& key, std::string_view reason);
 
+  /// The largest count (seconds played, matches, openings, draws) a sound save holds: beyond any real play, and far
+  /// enough below the largest 32-bit integer that counting on from it never overflows.
+  static constexpr int64_t kMostCount = 1'000'000'000;
+
   /// Deepest nesting of arrays and objects accepted before parsing; save files stay far below it.
   static constexpr int kMaxJsonDepth = 4 * engine::ReadContext::kMaxDepth;
 

@@ -19,11 +19,9 @@ void PlaytimeManager::PostInitialize() { StartUp(); }
 
 engine::Async<> PlaytimeManager::StartUp() {
   if (!_isConstructed) co_await engine::WaitUntil([this] { return _isConstructed; });
-  // A damaged count is set aside by the loader and counting starts again from 0. No sound file holds more than
-  // about 31 years of play, which keeps the counter decades below its largest value.
-  constexpr int64_t kMostSeconds = 1'000'000'000;
+  // A damaged count is set aside by the loader and counting starts again from 0.
   _secondsPlayed =
-      static_cast<int32_t>(SaveKey::LoadInteger(*_databaseManager, DatabaseKey, 0, kMostSeconds).value_or(0));
+      static_cast<int32_t>(SaveKey::LoadInteger(*_databaseManager, DatabaseKey, 0, SaveKey::kMostCount).value_or(0));
   CountSeconds();
   _gameManager->OnApplicationPause.Subscribe(this, &PlaytimeManager::OnPauseOrQuit);
   _gameManager->OnApplicationQuit.Subscribe(this, &PlaytimeManager::OnPauseOrQuit);

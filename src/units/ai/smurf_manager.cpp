@@ -22,10 +22,8 @@ void SmurfManager::PostInitialize() {
   std::vector<int> levels;
   _alreadySmurfLevels =
       SaveKey::Load(*_databaseManager, Constants::AlreadySmurfLevels, levels) ? std::move(levels) : std::vector<int>{};
-  // A count no one could play keeps the counter far below its largest value.
-  constexpr int64_t kMostGames = 1'000'000'000;
   _gamesSinceLastSmurf = static_cast<int>(
-      SaveKey::LoadInteger(*_databaseManager, Constants::GamesSinceLastSmurf, 0, kMostGames).value_or(0));
+      SaveKey::LoadInteger(*_databaseManager, Constants::GamesSinceLastSmurf, 0, SaveKey::kMostCount).value_or(0));
 }
 
 bool SmurfManager::ShouldSpawnSmurf() {
