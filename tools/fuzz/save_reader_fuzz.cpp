@@ -19,6 +19,7 @@
 #include "framework/database/database_manager.h"
 #include "framework/database/save_key.h"
 #include "framework/utilities/ordered_map.h"
+#include "match/weapons/weapon_id.h"
 #include "progression/leagues/leagues.h"
 #include "progression/levels/levels_manager.h"
 #include "progression/quests/quests.h"
@@ -53,10 +54,23 @@ struct Harness {
 
   template <typename T>
   void Read(const std::string& bytes) {
-    std::ofstream(folder / "Fuzz.database", std::ios::binary) << bytes;
+    Write(bytes);
     T value{};
     game::SaveKey::Load(*database, "Fuzz", value);
-    // A rejected file is moved aside; clear the folder so the next input starts alike.
+    Clear();
+  }
+
+  // The counters (playtime, games since the last smurf) are bare numbers.
+  void ReadInteger(const std::string& bytes) {
+    Write(bytes);
+    game::SaveKey::LoadInteger(*database, "Fuzz", 0, 1'000'000'000);
+    Clear();
+  }
+
+  void Write(const std::string& bytes) const { std::ofstream(folder / "Fuzz.database", std::ios::binary) << bytes; }
+
+  // A rejected file is moved aside; clear the folder so the next input starts alike.
+  void Clear() const {
     for (const auto& entry : std::filesystem::directory_iterator(folder)) std::filesystem::remove(entry.path());
   }
 };
@@ -71,6 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   harness.Read<game::QuestsManager::Quests>(bytes);
   harness.Read<game::TokensConfig::Counts>(bytes);
   harness.Read<std::vector<std::string>>(bytes);
+  harness.Read<std::vector<int>>(bytes);
+  harness.Read<std::vector<game::WeaponId>>(bytes);
   harness.Read<game::SequenceLevels>(bytes);
   harness.Read<std::vector<std::shared_ptr<game::IAttribute>>>(bytes);
   harness.Read<game::OrderedMap<std::string, std::string>>(bytes);
@@ -78,5 +94,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   harness.Read<game::DropWeightsMap>(bytes);
   harness.Read<game::OpeningsCountsMap>(bytes);
   harness.Read<game::ExecutedOffers>(bytes);
+  harness.ReadInteger(bytes);
   return 0;
 }

@@ -1,6 +1,8 @@
 #include "economy/cases/cases_manager.h"
 
+#include <cstdint>
 #include <stdexcept>
+#include <string>
 
 #include "economy/rewards/rewards_manager.h"
 #include "framework/database/database_manager.h"
@@ -13,6 +15,30 @@ namespace {
 std::string CaseIdOf(CaseData& data) {
   auto id = data.GetAttribute<StaticsTag, IdAttribute>();
   return id ? id->Value().value_or("") : "";
+}
+
+/// Why a saved count cannot be one the game counted: below 0, or so large the next opening or draw overflows it.
+std::string CountProblem(int64_t count, const std::string& of) {
+  if (count >= 0 && count <= SaveKey::kMostCount) return {};
+  return fmt::format("the count {} of {} is outside 0 to {}", count, of, SaveKey::kMostCount);
+}
+
+std::string OpeningsProblem(const OpeningsCountsMap& saved) {
+  for (const auto& [caseId, count] : saved)
+    if (std::string problem = CountProblem(count, caseId); !problem.empty()) return problem;
+  return {};
+}
+
+std::string DropsProblem(const DropWeightsMap& saved) {
+  for (const auto& [caseId, rows] : saved)
+    for (const auto& row : rows) {
+      if (!row) continue;
+      if (std::string problem = CountProblem(row->DropsAmount(), caseId); !problem.empty()) return problem;
+      for (const auto& item : row->ItemsToDrop())
+        if (item)
+          if (std::string problem = CountProblem(item->DropsAmount(), caseId); !problem.empty()) return problem;
+    }
+  return {};
 }
 }  // namespace
 
@@ -35,7 +61,7 @@ void CasesManager::InitializeOpeningsCounts() {
     if (data) counts.Add(CaseIdOf(*data), 0);
   _casesOpeningsCounts = std::move(counts);
   OpeningsCountsMap saved;
-  if (!SaveKey::Load(*_databaseManager, OpenedCasesCountKey, saved)) return;
+  if (!SaveKey::Load<OpeningsCountsMap>(*_databaseManager, OpenedCasesCountKey, saved, OpeningsProblem)) return;
   for (const auto& [caseId, count] : saved)
     if (int32_t* held = _casesOpeningsCounts.Find(caseId)) *held = count;
 }
@@ -50,7 +76,7 @@ void CasesManager::InitializeDropWeights() {
   }
   _dropWeights = std::move(tables);
   DropWeightsMap saved;
-  if (!SaveKey::Load(*_databaseManager, DropWeightsKey, saved)) return;
+  if (!SaveKey::Load<DropWeightsMap>(*_databaseManager, DropWeightsKey, saved, DropsProblem)) return;
   // Only the counters survive: weights come from the configuration, unmatched rows are dropped.
   for (const auto& [caseId, savedRows] : saved) {
     auto* rows = _dropWeights.Find(caseId);

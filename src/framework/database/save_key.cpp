@@ -86,7 +86,8 @@ std::optional<std::string> SaveKey::LoadText(DatabaseManager& database, const st
   return text;
 }
 
-std::optional<int64_t> SaveKey::LoadInteger(DatabaseManager& database, const std::string& key) {
+std::optional<int64_t> SaveKey::LoadInteger(DatabaseManager& database, const std::string& key, int64_t lowest,
+                                            int64_t highest) {
   if (!database.Contain(key)) return std::nullopt;
   const std::string text = database.Receive(key);
   int64_t value = 0;
@@ -94,6 +95,10 @@ std::optional<int64_t> SaveKey::LoadInteger(DatabaseManager& database, const std
   auto [at, error] = std::from_chars(text.data(), end, value);
   if (text.empty() || error != std::errc() || at != end) {
     SetAside(key, "not a whole number");
+    return std::nullopt;
+  }
+  if (value < lowest || value > highest) {
+    SetAside(key, fmt::format("{} is outside {} to {}", value, lowest, highest));
     return std::nullopt;
   }
   return value;

@@ -53,8 +53,10 @@ class SaveKey {
   /// which case it is damaged.
   static std::optional<std::string> LoadText(DatabaseManager& database, const std::string& key,
                                              const std::function<std::string(const std::string&)>& check = {});
-  /// A key holding a bare decimal integer; anything else is damaged.
-  static std::optional<int64_t> LoadInteger(DatabaseManager& database, const std::string& key);
+  /// A key holding a bare decimal integer from `lowest` to `highest`; anything else is damaged. The bounds keep a
+  /// counter that a file may set to any number inside the range its owner can count on from there.
+  static std::optional<int64_t> LoadInteger(DatabaseManager& database, const std::string& key, int64_t lowest,
+                                            int64_t highest);
 
   /// The save-file text of a value, by default with type names on every object and collection.
   template <typename T>
@@ -78,6 +80,10 @@ class SaveKey {
 
   /// Logs once that the key cannot be read, and why, and moves its file aside.
   static void SetAside(const std::string& key, std::string_view reason);
+
+  /// The largest count (seconds played, matches, openings, draws) a sound save holds: beyond any real play, and far
+  /// enough below the largest 32-bit integer that counting on from it never overflows.
+  static constexpr int64_t kMostCount = 1'000'000'000;
 
   /// Deepest nesting of arrays and objects accepted before parsing; save files stay far below it.
   static constexpr int kMaxJsonDepth = 4 * engine::ReadContext::kMaxDepth;

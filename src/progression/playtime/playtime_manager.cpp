@@ -1,5 +1,6 @@
 #include "progression/playtime/playtime_manager.h"
 
+#include <cstdint>
 #include <string>
 
 #include "framework/composition/game_manager.h"
@@ -19,7 +20,8 @@ void PlaytimeManager::PostInitialize() { StartUp(); }
 engine::Async<> PlaytimeManager::StartUp() {
   if (!_isConstructed) co_await engine::WaitUntil([this] { return _isConstructed; });
   // A damaged count is set aside by the loader and counting starts again from 0.
-  _secondsPlayed = static_cast<int32_t>(SaveKey::LoadInteger(*_databaseManager, DatabaseKey).value_or(0));
+  _secondsPlayed =
+      static_cast<int32_t>(SaveKey::LoadInteger(*_databaseManager, DatabaseKey, 0, SaveKey::kMostCount).value_or(0));
   CountSeconds();
   _gameManager->OnApplicationPause.Subscribe(this, &PlaytimeManager::OnPauseOrQuit);
   _gameManager->OnApplicationQuit.Subscribe(this, &PlaytimeManager::OnPauseOrQuit);

@@ -1,6 +1,7 @@
 #include "units/ai/smurf_manager.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "engine/core/random.h"
@@ -21,8 +22,8 @@ void SmurfManager::PostInitialize() {
   std::vector<int> levels;
   _alreadySmurfLevels =
       SaveKey::Load(*_databaseManager, Constants::AlreadySmurfLevels, levels) ? std::move(levels) : std::vector<int>{};
-  _gamesSinceLastSmurf =
-      static_cast<int>(SaveKey::LoadInteger(*_databaseManager, Constants::GamesSinceLastSmurf).value_or(0));
+  _gamesSinceLastSmurf = static_cast<int>(
+      SaveKey::LoadInteger(*_databaseManager, Constants::GamesSinceLastSmurf, 0, SaveKey::kMostCount).value_or(0));
 }
 
 bool SmurfManager::ShouldSpawnSmurf() {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
 #include "economy/cases/cases_manager.h"
 #include "economy/economy_fixture.h"
 #include "framework/database/database_manager.h"
@@ -98,6 +102,49 @@ TEST_F(CasesTest, CountersAndOpeningsSurviveARestartButSavedWeightsDoNot) {
   EXPECT_EQ(cases().DropWeights().Find("chest")->size(), 2u);
   EXPECT_FALSE(cases().DropWeights().ContainsKey("gone"));
   EXPECT_FALSE(cases().CasesOpeningsCounts().ContainsKey("gone"));
+}
+
+TEST_F(CasesTest, CountsNoOneCouldHaveReachedAreSetAside) {
+  // The largest count would overflow at the next opening or draw; a negative one is no count at all.
+  struct Case {
+    const char* key;
+    std::function<void(engine::Json&)> edit;
+  };
+  const std::vector<Case> cases_ = {
+      {"OpenedCasesCount", [](engine::Json& saved) { saved["chest"] = 2147483647; }},
+      {"DropWeights", [](engine::Json& saved) { saved["chest"]["$values"][0]["_dropsAmount"] = 2147483647; }},
+      {"DropWeights",
+       [](engine::Json& saved) { saved["chest"]["$values"][0]["_itemsToDrop"]["$values"][1]["_dropsAmount"] = -1; }},
+  };
+  // What one opening leaves on a fresh start.
+  StartCases();
+  cases().OpenPurchasedCase("chest");
+  const int32_t freshDrops = Drops(Row(0), 1);
+  Restart();
+  std::filesystem::remove_all(dataDir);
+  std::filesystem::create_directories(dataDir);
+
+  for (const Case& c : cases_) {
+    SCOPED_TRACE(c.key);
+    StartCases();
+    Restart();
+    const std::string file = std::string(c.key) + ".database";
+    engine::Json saved = engine::Json::parse(File(file).value_or("null"));
+    c.edit(saved);
+    std::ofstream(dataDir / file) << saved.dump();
+
+    ErrorLog errors;
+    StartCases();
+    ASSERT_EQ(errors.lines.size(), 1u);
+    EXPECT_NE(errors.lines[0].find(c.key), std::string::npos);
+    EXPECT_EQ(File(file + ".damaged"), saved.dump());
+    cases().OpenPurchasedCase("chest");
+    EXPECT_EQ(*cases().CasesOpeningsCounts().Find("chest"), 1);
+    EXPECT_EQ(Drops(Row(0), 1), freshDrops);
+    Restart();
+    std::filesystem::remove_all(dataDir);
+    std::filesystem::create_directories(dataDir);
+  }
 }
 
 TEST_F(CasesTest, StartWritesBothKeysInTheSaveForm) {

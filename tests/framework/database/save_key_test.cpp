@@ -121,7 +121,7 @@ TEST_F(SaveKeyTest, AbsentKeyLoadsNothingAndLogsNothing) {
   SaveProbeLedger loaded;
   loaded._version = 9;
   EXPECT_FALSE(SaveKey::Load(database, "Ledger", loaded));
-  EXPECT_FALSE(SaveKey::LoadInteger(database, "Playtime"));
+  EXPECT_FALSE(SaveKey::LoadInteger(database, "Playtime", 0, 100));
   EXPECT_FALSE(SaveKey::LoadText(database, "PlayerName"));
   EXPECT_EQ(loaded._version, 9);
   EXPECT_TRUE(errors.lines.empty());
@@ -211,13 +211,15 @@ TEST_F(SaveKeyTest, PlainTextKeys) {
 
   SaveKey::SaveInteger(database, "Playtime", -42);
   engine.NotifyPause(true);
-  EXPECT_EQ(SaveKey::LoadInteger(database, "Playtime"), -42);
+  EXPECT_EQ(SaveKey::LoadInteger(database, "Playtime", -42, 0), -42);
+  Put("Playtime", "100");
+  EXPECT_EQ(SaveKey::LoadInteger(database, "Playtime", 0, 100), 100);
 
-  for (const char* bad : {"", "12x", " 7", "1.5", "99999999999999999999"}) {
+  for (const char* bad : {"", "12x", " 7", "1.5", "99999999999999999999", "-1", "101"}) {
     SCOPED_TRACE(bad);
     Put("GamesSinceLastSmurf", bad);
     ErrorLog errors;
-    EXPECT_FALSE(SaveKey::LoadInteger(database, "GamesSinceLastSmurf"));
+    EXPECT_FALSE(SaveKey::LoadInteger(database, "GamesSinceLastSmurf", 0, 100));
     EXPECT_EQ(errors.lines.size(), 1u);
     EXPECT_EQ(File("GamesSinceLastSmurf.database.damaged"), bad);
     std::filesystem::remove(DatabaseManager::PathOf("GamesSinceLastSmurf") + ".damaged");

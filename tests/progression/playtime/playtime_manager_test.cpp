@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "progression/playtime/playtime_manager.h"
 #include "progression/progression_fixture.h"
 
@@ -30,6 +33,22 @@ TEST_F(PlaytimeTest, EveryFullMinuteIsQueuedAndAnnounced) {
   engine.time.SetTimeScale(0);
   Play(3);
   EXPECT_EQ(playtime().SecondsPlayed(), 60);
+}
+
+TEST_F(PlaytimeTest, CountsNoOneCouldHavePlayedStartAgainFromZero) {
+  // The largest count would overflow at the next second; a negative one is no count at all.
+  for (const char* saved : {"2147483647", "-5"}) {
+    SCOPED_TRACE(saved);
+    std::ofstream(dataDir / "Playtime.database") << saved;
+    ErrorLog errors;
+    Run();
+    Play(2.05);
+    EXPECT_EQ(playtime().SecondsPlayed(), 2);
+    EXPECT_EQ(errors.lines.size(), 1u);
+    EXPECT_EQ(File("Playtime.database.damaged"), saved);
+    Stop();
+    std::filesystem::remove(dataDir / "Playtime.database.damaged");
+  }
 }
 
 TEST_F(PlaytimeTest, PauseAndQuitWriteTheCountAtOnce) {

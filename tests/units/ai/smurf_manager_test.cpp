@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "framework/database/database_config.h"
 #include "framework/database/database_manager.h"
 #include "progression/levels/levels_config.h"
@@ -152,6 +154,22 @@ TEST_F(SmurfManagerTest, OneDamagedKeyLeavesTheOtherRead) {
     // The loaded list still holds back level 9 and lets level 5 bring its smurf.
     EXPECT_FALSE(At(*smurfs, 9));
     EXPECT_TRUE(At(*smurfs, 5));
+  }
+}
+
+TEST_F(SmurfManagerTest, CountsNoOneCouldHavePlayedStartAgainFromZero) {
+  // The largest count would overflow at the next match; a negative one is no count at all.
+  for (const char* count : {"2147483647", "-1"}) {
+    SCOPED_TRACE(count);
+    ErrorLog errors;
+    Put("GamesSinceLastSmurf", count);
+    auto smurfs = Start();
+    EXPECT_EQ(errors.lines.size(), 1u);
+    EXPECT_EQ(File("GamesSinceLastSmurf.database.damaged"), count);
+    std::filesystem::remove(DatabaseManager::PathOf("GamesSinceLastSmurf") + ".damaged");
+    smurfs->IncreaseGamesSinceLastSmurf();
+    EXPECT_EQ(smurfs->GamesSinceLastSmurf(), 1);
+    engine.files().Flush();  // the count is written before the next case puts its own
   }
 }
 
