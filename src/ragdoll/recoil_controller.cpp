@@ -18,7 +18,7 @@ DESCRIBE(game::RecoilController, engine::Component, EDITOR_FIELD(_fallRecoilMult
          EDITOR_FIELD(_bodyRecoveryCurve), EDITOR_FIELD(_shakeIntensity), EDITOR_FIELD(_shakeCurve),
          EDITOR_FIELD(_armRecoilCurve), EDITOR_FIELD(_elbowTransform), EDITOR_FIELD(_maxElbowBendAngle),
          EDITOR_FIELD(_elbowBendAxis), EDITOR_FIELD(_elbowBendCurve), EDITOR_FIELD(_elbowReturnCurve),
-         EDITOR_FIELD(_boneRecoilModifiers), NAMESPACE("Implementations.Ragdoll"));
+         EDITOR_FIELD(_boneRecoilModifiers), GETTER("IsRecoiling", IsRecoiling), NAMESPACE("Implementations.Ragdoll"));
 
 namespace game {
 
