@@ -48,8 +48,10 @@ for seed in $(seq "$first" "$last"); do
   else
     failed=$((failed + 1))
     echo "seed $seed: FAILED (exit $code), $matches matches begun"
-    # The findings: failed commands, errors and sanitizer reports.
-    grep -E "playtest: |\[error\]|ERROR: |runtime error|SUMMARY" "$work/log-$seed" | head -20 | sed 's/^/  /'
+    # The findings: failed commands, errors and sanitizer reports. A run killed from outside has none, and the
+    # other seeds and the kept logs must still be reported.
+    { grep -E "playtest: |\[error\]|ERROR: |runtime error|SUMMARY" "$work/log-$seed" || true; } | head -20 |
+      sed 's/^/  /'
   fi
 done
 echo "monkey: $seeds seeds of $minutes min, $((seeds - failed)) passed, $failed failed"
