@@ -71,9 +71,7 @@ engine::Async<> HitSystemController::Hit(glm::vec3 force, glm::vec3 position) {
   if (_currentHitCount < _maxHitsBeforeFall || _isFullFall) {
     if (!leg || _core->IsJumping() || _core->IsDead()) {
       HandleLimbHit(f, position, i);
-      // Hits spread out over longer than the reset time never add up to a fall.
-      _hitCounterResetTokenSource = std::make_shared<engine::CancelSource>();
-      ResetHitCounterAfterDelayAsync(_hitCounterResetTokenSource->Token());
+      StartHitCounterReset();
       co_return;
     }
   } else if (!leg) {
@@ -208,6 +206,14 @@ engine::Async<> HitSystemController::WaitForLanding() {
 void HitSystemController::CancelAllRecoveries() {
   CancelHitCounterReset();
   if (_weightRecoveryController) _weightRecoveryController->StopCurrentRecovery();
+}
+
+void HitSystemController::StartHitCounterReset() {
+  // Hits spread out over longer than the reset time never add up to a fall. A limb hit on a jumping or dead fighter
+  // cancels nothing itself, so the reset it replaces is cancelled here: left running, it would zero a later count.
+  CancelHitCounterReset();
+  _hitCounterResetTokenSource = std::make_shared<engine::CancelSource>();
+  ResetHitCounterAfterDelayAsync(_hitCounterResetTokenSource->Token());
 }
 
 void HitSystemController::CancelHitCounterReset() {

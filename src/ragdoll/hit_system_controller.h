@@ -45,6 +45,8 @@ class HitSystemController final : public engine::Component {
   engine::Async<> StartMasterRecovery();
   void ApplyBothLegsEffect(int hitLimbIndex, glm::vec3 force);
   bool IsLegOrHips(int limbIndex) const;
+  /// Restarts the timed counter reset from this hit.
+  void StartHitCounterReset();
   void CancelHitCounterReset();
   engine::Async<> ResetHitCounterAfterDelayAsync(engine::CancelToken token);
 

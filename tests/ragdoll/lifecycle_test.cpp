@@ -123,6 +123,30 @@ TEST_F(RagdollLifecycle, WithoutAnOpponentAHitKeepsItsOwnDirection) {
   EXPECT_NEAR(glm::length(hits.LastHitForce()), 20, 1e-4f);
 }
 
+// Each limb hit restarts the counter's timed reset (10 s), also one on a jumping fighter: the reset of an earlier hit
+// leaves the later count alone, so four quick hits still floor the fighter.
+TEST_F(RagdollLifecycle, AHitDuringAJumpTakesOverTheCountersReset) {
+  auto& hits = *Rig().GetHitSystemController();
+  auto spineHit = [&] {
+    const glm::vec3 away = glm::normalize(Rig().Master()->Position() - Rig().EnemyTransform()->Position());
+    hits.Hit(away * 20.0f, Rig().SlaveRigidTransforms()[1]->Position());
+  };
+  spineHit();
+  Seconds(2);
+  blue->TryJump(Rig().Master()->Position(), 1.5f, 1);
+  Frames(10);
+  ASSERT_TRUE(blue->IsJumping());
+  spineHit();
+  ASSERT_EQ(hits.CurrentHitCount(), 2);
+  Seconds(8.2f);  // past the first hit's 10 s, before the second's
+  EXPECT_EQ(hits.CurrentHitCount(), 2);
+  ASSERT_FALSE(blue->IsJumping());
+  spineHit();
+  Seconds(0.15f);
+  spineHit();
+  EXPECT_TRUE(hits.IsFullFall());
+}
+
 // The aiming arm pushes only the torso: the hips' children hold the whole body, but the arms and legs are limbs of
 // their own. What rides on the head (cap, headphones) counts as torso.
 TEST_F(RagdollLifecycle, TheTorsoOfTheAimingArmIsTheHipsSpineAndHeadAlone) {
