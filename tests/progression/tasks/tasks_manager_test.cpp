@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "economy/offers/offers_manager.h"
 #include "framework/events/game_events.h"
 #include "progression/playtime/playtime_manager.h"
 #include "progression/progression_fixture.h"
@@ -31,13 +32,19 @@ class TasksManagerTest : public ProgressionTest {
       "_tasks": [{"$type": "Task", "_taskText": "Win twice",
                   "_completeCondition": {"$type": "WinsCountCondition", "_satisfyingValue": 2},
                   "_reward": {"$type": "ItemReward", "_itemId": "gems", "_amount": 1}}]})");
+    folder.WriteContent("configs/offers", R"({"$type": "OffersConfig", "_offersDatabaseKey": "Offers"})");
     engine.calendar.SetSource([this] { return now.ticks; });
   }
 
-  void Run() {
-    StartWith({R"({"$type": "PlaytimeManagerInstaller"})",
+  /// The managers built; their lists are made one frame later, in `Run`.
+  void Build() {
+    StartWith({R"({"$type": "OffersManagerInstaller", "_config": "configs/offers"})",
+               R"({"$type": "PlaytimeManagerInstaller"})",
                R"({"$type": "TasksManagerInstaller", "_dailyTasksConfig": "configs/daily",
                   "_mainTasksConfig": "configs/main"})"});
+  }
+  void Run() {
+    Build();
     Frames(2);
   }
   void Restart(DateTime at) {
@@ -57,7 +64,14 @@ TEST_F(TasksManagerTest, FirstRunCopiesTheListsAndEmptiesExperience) {
   folder.WriteContent("configs/database", R"({"$type": "DatabaseConfig", "_providingDelay": 0.1})");
   std::filesystem::create_directories(dataDir);
   std::ofstream(dataDir / "Playtime.database") << "500";
-  Run();
+  Build();
+  // The experience goes through the offers: a price of all that is held, paid before the list is saved.
+  std::vector<std::string> paid;
+  Listen(container->Get<OffersManager>()->OnPurchased, [&](std::shared_ptr<IPrice> price) {
+    auto* item = dynamic_cast<ItemPrice*>(price.get());
+    paid.push_back(item ? item->ItemId() + " " + std::to_string(item->Amount()) : "other");
+  });
+  Frames(2);
   ASSERT_TRUE(daily().IsValidated());
   TasksConfig& list = *daily().ActualTasksConfig();
   EXPECT_NE(&list, container->Get<TasksConfig>());  // the container's task list is the daily asset itself
@@ -65,6 +79,7 @@ TEST_F(TasksManagerTest, FirstRunCopiesTheListsAndEmptiesExperience) {
   EXPECT_EQ(list.Tasks()[1]->TaskText(), "Then gain gems");
   EXPECT_EQ(list.StartDateTime(), now);
   EXPECT_EQ(inventories().GetItemAmount("stars"), 0);
+  EXPECT_EQ(paid, (std::vector<std::string>{"stars 100"}));  // gems were never held: that payment fails
   EXPECT_EQ(container->Get<PlaytimeManager>()->SecondsPlayed(), 0);
   Settle();
   const auto text = File("DailyTasks.database");
