@@ -70,6 +70,14 @@ void TasksManager::SetTasksConfig() {
   _actualTasksConfig.reset();
   if (auto stored = LoadStored()) {
     _actualTasksConfig = std::move(stored);
+    // A list saved before tasks had go-to steps takes those of its templates, matched by text: the main list is
+    // never renewed, so it would otherwise never offer them.
+    for (const auto& task : _actualTasksConfig->Tasks())
+      for (const auto& origin : _baseTasksConfig->Tasks())
+        if (origin && origin->TaskText() == task->TaskText()) {
+          task->TakeGoToFrom(*origin);
+          break;
+        }
     if (Expired(*_actualTasksConfig) && _actualTasksConfig->IsRepeatable()) CreateNewTasksConfig();
   } else {
     CreateNewTasksConfig();

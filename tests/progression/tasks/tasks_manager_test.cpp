@@ -6,6 +6,7 @@
 #include "progression/progression_fixture.h"
 #include "progression/tasks/tasks_manager.h"
 #include "progression/tokens/tokens_manager.h"
+#include "ui/behaviours/delay_behaviour.h"
 
 namespace game::testing {
 namespace {
@@ -20,6 +21,7 @@ class TasksManagerTest : public ProgressionTest {
       "_tasks": [
         {"$type": "Task", "_taskText": "Win a duel",
          "_completeCondition": {"$type": "WinsCountCondition", "_satisfyingValue": 1},
+         "_goToBehaviour": {"$type": "Implementations.UI.Behaviours.DelayBehaviour", "_delay": 0.5},
          "_reward": {"$type": "ItemReward", "_itemId": "stars", "_amount": 10}},
         {"$type": "Task", "_taskText": "Never shown", "_appearanceCondition": {"$type": "EqualCondition", "_satisfyingValue": 1},
          "_completeCondition": {"$type": "VoidCondition"}},
@@ -146,6 +148,59 @@ TEST_F(TasksManagerTest, TasksAreClaimedSavedAndRestored) {
   EXPECT_EQ(count.GetCurrentValue(), 2);
   inventories().AddItem("gems", 1);
   EXPECT_TRUE(restoredGems.IsComplete());
+}
+
+TEST_F(TasksManagerTest, AGoToStepRunsAfreshEachTimeAndIsSavedInItsPlace) {
+  Run();
+  Task& win = *daily().ActualTasksConfig()->Tasks()[0];
+  Task& gems = *daily().ActualTasksConfig()->Tasks()[1];
+  EXPECT_EQ(win.GoToBehaviour(), container->Get<TasksConfig>()->Tasks()[0]->GoToBehaviour());  // shared
+  std::vector<std::string> executed;
+  Listen(win.OnGoToExecuted, [&](Task* task) { executed.push_back(task->TaskText()); });
+  Listen(gems.OnGoToExecuted, [&](Task* task) { executed.push_back(task->TaskText()); });
+  // The step's half second, then the announcement; a second press runs the step again.
+  for (int press = 1; press <= 2; ++press) {
+    win.ExecuteGoTo();
+    Frames(24);
+    EXPECT_EQ(executed.size(), static_cast<size_t>(press - 1));
+    Frames(12);
+    EXPECT_EQ(executed.size(), static_cast<size_t>(press));
+  }
+  gems.ExecuteGoTo();  // no step: announced at once
+  EXPECT_EQ(executed, (std::vector<std::string>{"Win a duel", "Win a duel", "Then gain gems"}));
+
+  Settle();
+  const auto text = File("DailyTasks.database");
+  ASSERT_TRUE(text);
+  const size_t goal = text->find(R"("_completeCondition")"), step = text->find(R"("_goToBehaviour")"),
+               reward = text->find(R"("_reward")", goal);
+  EXPECT_LT(goal, step);
+  EXPECT_LT(step, reward);
+  EXPECT_NE(text->find(R"("$type": "Implementations.UI.Behaviours.DelayBehaviour, Game")", step), std::string::npos);
+  EXPECT_NE(text->find(R"("_goToBehaviour": null)"), std::string::npos) << *text;
+  Restart(now);
+  auto* restored = dynamic_cast<DelayBehaviour*>(daily().ActualTasksConfig()->Tasks()[0]->GoToBehaviour().get());
+  ASSERT_NE(restored, nullptr);
+  EXPECT_NE(restored, container->Get<TasksConfig>()->Tasks()[0]->GoToBehaviour().get());
+}
+
+TEST_F(TasksManagerTest, AListSavedWithoutGoToStepsLoadsAndTakesTheTemplatesSteps) {
+  Run();
+  events().Fire(GameWonEvent{});
+  Stop();
+  // The saved form of before: no "_goToBehaviour" member anywhere.
+  auto json = engine::Json::parse(*File("DailyTasks.database"));
+  for (auto& task : json["_tasks"]["$values"]) task.erase("_goToBehaviour");
+  std::ofstream(dataDir / "DailyTasks.database") << json.dump(2);
+  ErrorLog errors;
+  Run();
+  EXPECT_TRUE(errors.lines.empty());
+  EXPECT_FALSE(std::filesystem::exists(dataDir / "DailyTasks.database.damaged"));
+  const auto& tasks = daily().ActualTasksConfig()->Tasks();
+  ASSERT_EQ(tasks.size(), 2u);
+  EXPECT_TRUE(tasks[0]->IsComplete());  // restored, not renewed
+  EXPECT_EQ(tasks[0]->GoToBehaviour(), container->Get<TasksConfig>()->Tasks()[0]->GoToBehaviour());
+  EXPECT_EQ(tasks[1]->GoToBehaviour(), nullptr);
 }
 
 TEST_F(TasksManagerTest, DailyListRenewsAfterExactlyOneDayAtTheFirstClockTime) {
