@@ -48,7 +48,6 @@ engine::Async<> Task::StartWhenConstructed() {
 void Task::ExecuteGoTo() { RunGoTo(); }
 
 engine::Async<> Task::RunGoTo() {
-  // Held for the run: a renewed list may drop the task's template while the step still runs.
   if (BehaviourPtr step = _goToBehaviour) {
     // An executed step does nothing until it is initialized again, and the button may be pressed any number of times.
     step->Initialize(nullptr);
