@@ -31,14 +31,28 @@ engine::Json Describe(engine::Object& o) {
 
 engine::Object* FindFirst(engine::World& world, const std::string& head);
 
+/// The child of that name; "Name[N]" is the one after N others of the same name (rows of a list).
+engine::SceneObject* FindChild(const engine::SceneObject& parent, std::string part) {
+  size_t skip = 0;
+  if (const size_t open = part.find('['); open != std::string::npos && part.back() == ']') {
+    const std::string number = part.substr(open + 1, part.size() - open - 2);
+    if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos) return nullptr;
+    skip = std::stoul(number);
+    part.resize(open);
+  }
+  for (const auto& child : parent.Children())
+    if (child->Name() == part && skip-- == 0) return child.get();
+  return nullptr;
+}
+
 /// "Head/Child/Grandchild": the active object at that path below the head (an object, or a component's object).
 engine::Object* FindPath(engine::World& world, const std::string& head) {
   const size_t slash = head.find('/');
   engine::Object* first = FindFirst(world, head.substr(0, slash));
-  auto* root = dynamic_cast<engine::SceneObject*>(first);
-  if (auto* component = dynamic_cast<engine::Component*>(first)) root = &component->GetSceneObject();
-  if (!root) return nullptr;
-  engine::SceneObject* found = root->Find(head.substr(slash + 1));
+  auto* found = dynamic_cast<engine::SceneObject*>(first);
+  if (auto* component = dynamic_cast<engine::Component*>(first)) found = &component->GetSceneObject();
+  std::stringstream parts(head.substr(slash + 1));
+  for (std::string part; found && std::getline(parts, part, '/');) found = FindChild(*found, part);
   return found && found->IsActiveInHierarchy() ? found : nullptr;
 }
 

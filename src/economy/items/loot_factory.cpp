@@ -2,6 +2,7 @@
 
 #include "economy/items/item_data.h"
 #include "economy/items/items_manager.h"
+#include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "framework/assets/assets_manager.h"
@@ -63,12 +64,21 @@ engine::Async<ItemInstance*> LootFactory::SpawnDecorativeLoot(IAttributable* dat
 
 engine::Async<ItemInstance*> LootFactory::SpawnDecorativeLoot(std::string id, glm::vec3 position, glm::quat rotation,
                                                               engine::Ref<engine::Transform> parent) {
-  co_return co_await SpawnDecorativeLoot(_itemsManager->GetItemData(id), position, rotation, parent);
+  ItemData* data = _itemsManager->GetItemData(id);
+  if (!data) {
+    engine::Log::Error("[LootFactory] No item data with id {}: no decorative loot", id);
+    co_return nullptr;
+  }
+  co_return co_await SpawnDecorativeLoot(data, position, rotation, parent);
 }
 
 engine::Async<ItemInstance*> LootFactory::SpawnDecorativeLoot(IAttributable* data, glm::vec3 position,
                                                               glm::quat rotation,
                                                               engine::Ref<engine::Transform> parent) {
+  if (!data) {
+    engine::Log::Error("[LootFactory] Decorative loot needs an item definition");
+    co_return nullptr;
+  }
   auto idAttribute = data->GetAttribute<StaticsTag, IdAttribute>();
   std::string id = idAttribute ? idAttribute->Value().value_or("") : "";
   auto view = ViewFor(id);

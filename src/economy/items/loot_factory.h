@@ -49,7 +49,7 @@ class LootFactory final : public AbstractFactoryConfig {
                                               engine::Ref<engine::Transform> parent);
   /// At the parent's world pose, under the parent.
   engine::Async<ItemInstance*> SpawnDecorativeLoot(IAttributable* data, engine::Ref<engine::Transform> parent);
-  /// The id must name a known item.
+  /// An id that names no known item, like a null definition, is logged and spawns nothing (null).
   engine::Async<ItemInstance*> SpawnDecorativeLoot(std::string id, glm::vec3 position, glm::quat rotation,
                                                    engine::Ref<engine::Transform> parent);
   engine::Async<ItemInstance*> SpawnDecorativeLoot(IAttributable* data, glm::vec3 position, glm::quat rotation,

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/log.h"
+
 namespace game {
 namespace {
 
@@ -12,6 +14,13 @@ int32_t ToAmount(double value) {
   if (value >= static_cast<double>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
   if (value <= static_cast<double>(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
   return static_cast<int32_t>(value);
+}
+
+/// A missing reward is a set-up error: it is reported and refused, never looked into.
+bool IsMissing(const std::shared_ptr<IReward>& reward, const char* operation) {
+  if (reward) return false;
+  engine::Log::Error("[RewardsService] {} was given no reward", operation);
+  return true;
 }
 
 }  // namespace
@@ -24,16 +33,19 @@ void RewardsService::Construct(std::vector<IRewardHandler*> rewardHandlers) {
 }
 
 std::shared_ptr<IRewardStatus> RewardsService::GetRewardStatus(std::shared_ptr<IReward> reward) {
+  if (IsMissing(reward, "GetRewardStatus")) return nullptr;
   IRewardHandler* handler = GetRewardHandler(*reward);
   return handler ? handler->GetRewardStatus(std::move(reward)) : nullptr;
 }
 
 engine::Async<bool> RewardsService::CanReceive(std::shared_ptr<IReward> reward) {
+  if (IsMissing(reward, "CanReceive")) return engine::Async<bool>::FromResult(false);
   IRewardHandler* handler = GetRewardHandler(*reward);
   return handler ? handler->CanReceive(std::move(reward)) : engine::Async<bool>::FromResult(false);
 }
 
 engine::Async<bool> RewardsService::TryReceive(std::shared_ptr<IReward> reward) {
+  if (IsMissing(reward, "TryReceive")) return engine::Async<bool>::FromResult(false);
   IRewardHandler* handler = GetRewardHandler(*reward);
   return handler ? handler->TryReceive(std::move(reward)) : engine::Async<bool>::FromResult(false);
 }

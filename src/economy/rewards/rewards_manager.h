@@ -29,7 +29,8 @@ class RewardsConfig final : public ScriptableNodeObject {
   float _levelModifier = 0;  // growth of the basic amount per level, as a fraction of it
 };
 
-/// Picks the handler registered for a reward's class. A reward without handler has no status and is refused.
+/// Picks the handler registered for a reward's class. A reward without handler has no status and is refused; no
+/// reward at all is logged as an error and refused the same way.
 class RewardsService final : public engine::Object, public IRewardsService {
   DESCRIBED(RewardsService);
 

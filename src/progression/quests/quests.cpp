@@ -22,6 +22,9 @@ std::string IdOf(IAttributable& attributable) {
   return id && id->Value() ? *id->Value() : std::string();
 }
 
+constexpr const char* kActivated = "activated";
+constexpr const char* kCompleted = "completed";
+
 bool Remove(std::vector<Condition*>& list, Condition* condition) {
   auto it = std::find(list.begin(), list.end(), condition);
   if (it == list.end()) return false;
@@ -76,6 +79,11 @@ void Quest::Construct(engine::Resolver& objectResolver) {
     objectResolver.Inject(*a->Value());
     _conditionsToComplete.push_back(a->Value().get());
   }
+}
+
+void Quest::Reach(bool activated, bool completed) {
+  _isActivated = _isActivated || activated || completed;
+  _isCompleted = _isCompleted || completed;
 }
 
 void Quest::Initialize() {
@@ -138,14 +146,21 @@ void QuestsManager::Initialize() {
   } else {
     ProvideQuestsToDatabase();
   }
+  // A stage reached is never lost with the quests save, which may be absent or damaged while this one is sound.
+  Stages stages;
+  SaveKey::Load(*_databaseManager, StagesKey(), stages);
   for (auto& [id, data] : _questsDatas) {
     if (!_quests.ContainsKey(id)) _quests.Emplace(id, std::make_shared<Quest>(data));
     Quest& quest = **_quests.Find(id);
+    if (const std::string* stage = stages.Find(id)) quest.Reach(*stage == kActivated, *stage == kCompleted);
     _objectResolver->Inject(quest);
     quest.OnActivated.Subscribe(this, &QuestsManager::OnQuestActivatedHandler);
     quest.OnCompleted.Subscribe(this, &QuestsManager::OnQuestCompletedHandler);
     quest.Initialize();
   }
+  // Saves from before the stages were kept, or whose stages fell behind, get them now.
+  if (std::string reached = SaveKey::ToJson(ReachedStages()); reached != SaveKey::ToJson(stages))
+    _databaseManager->ProvideByQueue(StagesKey(), reached);
   _gameManager->OnApplicationQuit.Subscribe(this, &QuestsManager::OnApplicationPauseOrQuitHandler);
   _gameManager->OnApplicationPause.Subscribe(this, &QuestsManager::OnApplicationPauseOrQuitHandler);
 }
@@ -158,6 +173,17 @@ void QuestsManager::Dispose() {
 
 void QuestsManager::OnApplicationPauseOrQuitHandler() {
   _databaseManager->ProvideImmediatly(_questsConfig->QuestsDatabaseKey(), SaveKey::ToJson(_quests));
+  _databaseManager->ProvideImmediatly(StagesKey(), SaveKey::ToJson(ReachedStages()));
+}
+
+std::string QuestsManager::StagesKey() const { return _questsConfig->QuestsDatabaseKey() + "Stages"; }
+
+QuestsManager::Stages QuestsManager::ReachedStages() const {
+  Stages stages;
+  for (const auto& [id, quest] : _quests)
+    if (quest && (quest->IsActivated() || quest->IsCompleted()))
+      stages.Emplace(id, quest->IsCompleted() ? kCompleted : kActivated);
+  return stages;
 }
 
 QuestData* QuestsManager::GetQuestData(const std::string& id) const {
@@ -187,6 +213,7 @@ void QuestsManager::OnQuestCompletedHandler(Quest* quest) {
 
 void QuestsManager::ProvideQuestsToDatabase() {
   SaveKey::Save(*_databaseManager, _questsConfig->QuestsDatabaseKey(), _quests);
+  SaveKey::Save(*_databaseManager, StagesKey(), ReachedStages());
 }
 
 void QuestsManagerInstaller::Install(engine::Container& builder) {

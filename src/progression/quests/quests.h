@@ -71,6 +71,8 @@ class Quest final : public Attributable {
 
   bool IsActivated() const { return _isActivated; }
   bool IsCompleted() const { return _isCompleted; }
+  /// Takes up a stage reached in an earlier run, before the quest starts; flags that are set stay set.
+  void Reach(bool activated, bool completed);
   /// Injects the conditions and lists the ones still awaited.
   void Construct(engine::Resolver& objectResolver);
   void Initialize();
@@ -99,12 +101,16 @@ class QuestsConfig final : public ScriptableNodeObject {
 };
 
 /// Runs every configured quest from start-up, keeps their state under one key and announces activations and
-/// completions by quest id; a completed quest's reward is granted (not awaited).
+/// completions by quest id; a completed quest's reward is granted (not awaited). The stage each quest reached is
+/// kept under a second key as well (the quests' key followed by "Stages"): a damaged quests save loses the counts of
+/// the quests under way, never a stage, so no reward is paid twice and the chain goes on from where it stood.
 class QuestsManager final : public engine::Object, public engine::IInitializable, public engine::IDisposable {
   DESCRIBED(QuestsManager);
 
  public:
   using Quests = OrderedMap<std::string, std::shared_ptr<Quest>>;
+  /// Quest id to "activated" or "completed"; quests not yet activated are left out.
+  using Stages = OrderedMap<std::string, std::string>;
 
   engine::Event<std::string> OnQuestActivated;
   engine::Event<std::string> OnQuestCompleted;
@@ -124,6 +130,8 @@ class QuestsManager final : public engine::Object, public engine::IInitializable
   /// Counted progress has no save of its own: it is written at once when the game pauses or quits.
   void OnApplicationPauseOrQuitHandler();
   void ProvideQuestsToDatabase();
+  std::string StagesKey() const;
+  Stages ReachedStages() const;
 
   engine::Resolver* _objectResolver = nullptr;
   QuestsConfig* _questsConfig = nullptr;

@@ -13,6 +13,7 @@ std::shared_ptr<Task> Task::CopyOf(const Task& origin) {
   copy->_isDependentOnPrevious = origin._isDependentOnPrevious;
   copy->_isClaimed = origin._isClaimed;
   copy->_reward = origin._reward;
+  copy->_goToBehaviour = origin._goToBehaviour;
   copy->_appearanceCondition = origin._appearanceCondition ? origin._appearanceCondition->CopyInstance() : nullptr;
   copy->_completeCondition = origin._completeCondition->CopyInstance();
   return copy;
@@ -28,6 +29,10 @@ void Task::Initialize() { StartWhenConstructed(); }
 engine::Async<> Task::StartWhenConstructed() {
   if (!_isConstructed) co_await engine::WaitUntil([this] { return _isConstructed; });
   if (!_completeCondition) throw std::logic_error("task \"" + _taskText + "\" has no complete condition");
+  if (_goToBehaviour) {
+    _objectResolver->Inject(*_goToBehaviour);
+    _goToBehaviour->Initialize(nullptr);
+  }
   // Subscribed after its initialization: a condition that holds at once is complete without being reported.
   _objectResolver->Inject(*_completeCondition);
   _completeCondition->Initialize();
@@ -40,7 +45,20 @@ engine::Async<> Task::StartWhenConstructed() {
     value->OnValueChanged.Subscribe(this, &Task::OnConditionValueChanged);
 }
 
-void Task::ExecuteGoTo() { OnGoToExecuted.Raise(this); }
+void Task::ExecuteGoTo() { RunGoTo(); }
+
+engine::Async<> Task::RunGoTo() {
+  if (BehaviourPtr step = _goToBehaviour) {
+    // An executed step does nothing until it is initialized again, and the button may be pressed any number of times.
+    step->Initialize(nullptr);
+    co_await step->Execute();
+  }
+  OnGoToExecuted.Raise(this);
+}
+
+void Task::TakeGoToFrom(const Task& origin) {
+  if (!_goToBehaviour) _goToBehaviour = origin._goToBehaviour;
+}
 
 void Task::Detach() {
   if (!_completeCondition) return;
@@ -78,8 +96,8 @@ int32_t TasksConfig::MaxExperience() const {
 }  // namespace game
 
 DESCRIBE(game::Task, engine::Object, FIELD(_taskText), FIELD(_isGuaranteed), FIELD(_isDependentOnPrevious),
-         FIELD(_appearanceCondition), FIELD(_completeCondition), FIELD(_reward), SAVED_FIELD(_isClaimed),
-         INJECT(Construct), SAVABLE("Implementations.Tasks"), INTERFACE(game::IData));
+         FIELD(_appearanceCondition), FIELD(_completeCondition), FIELD(_goToBehaviour), FIELD(_reward),
+         SAVED_FIELD(_isClaimed), INJECT(Construct), SAVABLE("Implementations.Tasks"), INTERFACE(game::IData));
 DESCRIBE(game::TaskReward, engine::Described, FIELD(_reward), FIELD(_isClaimed), FIELD(_isCompleted),
          SAVABLE("Implementations.Tasks"), INTERFACE(game::IData));
 DESCRIBE(game::TasksConfig, game::ScriptableNodeObject, FIELD(_expId), FIELD(_tasks), FIELD(_dailyTasksRewards),

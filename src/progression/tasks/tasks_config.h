@@ -13,12 +13,14 @@
 #include "framework/utilities/ordered_map.h"
 #include "progression/conditions/condition.h"
 #include "progression/tasks/date_time.h"
+#include "ui/behaviours/behaviour.h"
 
 namespace game {
 
 /// One goal of a task list: a text, a completion condition, an optional appearance condition that decides whether it
-/// enters a new list, and an item reward claimed by hand once the goal is met. A task owns its conditions; the
-/// reward is shared with the template it was copied from.
+/// enters a new list, an optional go-to step that leads the player to where the goal is reached, and an item reward
+/// claimed by hand once the goal is met. A task owns its conditions; the reward and the go-to step are shared with
+/// the template it was copied from.
 class Task final : public engine::Object, public IData {
   DESCRIBED(Task);
 
@@ -29,7 +31,7 @@ class Task final : public engine::Object, public IData {
   engine::Event<Task*> OnGoToExecuted;
 
   Task() = default;
-  /// A live copy: flags, text and reward as the origin's, conditions fresh, uninitialized and uninjected.
+  /// A live copy: flags, text, reward and go-to step as the origin's, conditions fresh, uninitialized and uninjected.
   static std::shared_ptr<Task> CopyOf(const Task& origin);
 
   const std::string& TaskText() const { return _taskText; }
@@ -39,6 +41,7 @@ class Task final : public engine::Object, public IData {
   const std::shared_ptr<Condition>& CompleteCondition() const { return _completeCondition; }
   const std::shared_ptr<Condition>& AppearanceCondition() const { return _appearanceCondition; }
   const std::shared_ptr<ItemReward>& Reward() const { return _reward; }
+  const BehaviourPtr& GoToBehaviour() const { return _goToBehaviour; }
   /// Complete once its condition was satisfied.
   bool IsComplete() const { return _completeCondition && _completeCondition->WasSatisfied(); }
   /// False only while the task it depends on is not claimed.
@@ -49,13 +52,17 @@ class Task final : public engine::Object, public IData {
   void Initialize();
   void Claim() { _isClaimed = true; }
   void SetDependentTask(Task* task) { _dependentTask = task; }
-  /// Leads the player to the goal; announced when done.
+  /// Runs the go-to step afresh, each call a new run, and announces its end (at once without a step); a step that
+  /// fails is not announced. Returns at once.
   void ExecuteGoTo();
+  /// A task restored from a save made before tasks had go-to steps takes the step of its template.
+  void TakeGoToFrom(const Task& origin);
   /// Stops listening to its complete condition.
   void Detach();
 
  private:
   engine::Async<> StartWhenConstructed();
+  engine::Async<> RunGoTo();
   void OnConditionSatisfied(Condition* condition);
   void OnConditionValueChanged(int32_t value);
 
@@ -64,6 +71,7 @@ class Task final : public engine::Object, public IData {
   bool _isDependentOnPrevious = false;
   std::shared_ptr<Condition> _appearanceCondition;
   std::shared_ptr<Condition> _completeCondition;
+  BehaviourPtr _goToBehaviour;
   std::shared_ptr<ItemReward> _reward;
   bool _isClaimed = false;
 

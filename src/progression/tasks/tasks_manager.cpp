@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "economy/inventories/inventories_manager.h"
+#include "economy/offers/offers_manager.h"
 #include "economy/purchases/purchases.h"
 #include "economy/rewards/rewards_manager.h"
 #include "framework/database/database_manager.h"
@@ -21,12 +22,12 @@ bool IsComposite(const Condition* goal) {
 
 void TasksManager::Construct(DatabaseManager& databaseManager, engine::Resolver& objectResolver,
                              RewardsManager& rewardsManager, InventoriesManager& inventoriesManager,
-                             PurchasesManager& purchasesManager) {
+                             OffersManager& offersManager) {
   _databaseManager = &databaseManager;
   _objectResolver = &objectResolver;
   _rewardsManager = &rewardsManager;
   _inventoriesManager = &inventoriesManager;
-  _purchasesManager = &purchasesManager;
+  _offersManager = &offersManager;
 }
 
 void TasksManager::PostInitialize() { ValidateNextFrame(); }
@@ -69,6 +70,14 @@ void TasksManager::SetTasksConfig() {
   _actualTasksConfig.reset();
   if (auto stored = LoadStored()) {
     _actualTasksConfig = std::move(stored);
+    // A list saved before tasks had go-to steps takes those of its templates, matched by text: the main list is
+    // never renewed, so it would otherwise never offer them.
+    for (const auto& task : _actualTasksConfig->Tasks())
+      for (const auto& origin : _baseTasksConfig->Tasks())
+        if (origin && origin->TaskText() == task->TaskText()) {
+          task->TakeGoToFrom(*origin);
+          break;
+        }
     if (Expired(*_actualTasksConfig) && _actualTasksConfig->IsRepeatable()) CreateNewTasksConfig();
   } else {
     CreateNewTasksConfig();
@@ -92,8 +101,8 @@ void TasksManager::CreateNewTasksConfig() {
   _actualTasksConfig = TasksConfig::CopyOf(*_baseTasksConfig);
 
   const std::string& expId = _actualTasksConfig->ExpId();
-  ItemPrice experience(expId, _inventoriesManager->GetItemAmount(expId));
-  _purchasesManager->TryPurchase(experience);
+  // Paid through the offers, the way every payment outside an offer goes, and announced there; not awaited.
+  _offersManager->TryPurchase(std::make_shared<ItemPrice>(expId, _inventoriesManager->GetItemAmount(expId)));
 
   // Every renewed list starts at the clock time of the very first one, on the day it is made.
   DateTime start = DateTime::Now();

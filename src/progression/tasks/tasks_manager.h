@@ -13,8 +13,8 @@ namespace game {
 
 class DatabaseManager;
 class InventoriesManager;
+class OffersManager;
 class PlaytimeManager;
-class PurchasesManager;
 class RewardsManager;
 
 /// Keeps one live task list: restores it at start-up, replaces an expired repeatable list with a fresh copy of the
@@ -28,7 +28,7 @@ class TasksManager : public engine::Object, public engine::IPostInitializable, p
   engine::Event<Task*> OnTaskSatisfied;
 
   void Construct(DatabaseManager& databaseManager, engine::Resolver& objectResolver, RewardsManager& rewardsManager,
-                 InventoriesManager& inventoriesManager, PurchasesManager& purchasesManager);
+                 InventoriesManager& inventoriesManager, OffersManager& offersManager);
   /// Runs the start-up check one frame later.
   void PostInitialize() override;
   void Dispose() override;
@@ -65,7 +65,7 @@ class TasksManager : public engine::Object, public engine::IPostInitializable, p
   engine::Resolver* _objectResolver = nullptr;
   RewardsManager* _rewardsManager = nullptr;
   InventoriesManager* _inventoriesManager = nullptr;
-  PurchasesManager* _purchasesManager = nullptr;
+  OffersManager* _offersManager = nullptr;
   bool _isValidated = false;
 };
 

@@ -1,7 +1,6 @@
 #include "ui/behaviours/complex_behaviour.h"
 
-DESCRIBE(game::ComplexBehaviour, game::Behaviour, NAMESPACE("Implementations.UI"), EDITOR_FIELD(_behaviours),
-         INJECT(Construct));
+DESCRIBE(game::ComplexBehaviour, game::Behaviour, SAVABLE("Implementations.UI"), FIELD(_behaviours), INJECT(Construct));
 
 namespace game {
 

@@ -1,6 +1,7 @@
 #include "ui/behaviours/delay_behaviour.h"
 
-DESCRIBE(game::DelayBehaviour, game::Behaviour, NAMESPACE("Implementations.UI.Behaviours"), EDITOR_FIELD(_delay));
+// Savable, like the other steps a task may lead with, so that a saved task keeps its go-to step.
+DESCRIBE(game::DelayBehaviour, game::Behaviour, SAVABLE("Implementations.UI.Behaviours"), FIELD(_delay));
 
 namespace game {
 

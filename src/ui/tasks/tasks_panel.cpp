@@ -33,7 +33,11 @@ void TaskContainer::Awake() {
 
 void TaskContainer::Initialize(IData* data) {
   BaseDataContainer::Initialize(data);
-  if (auto* task = dynamic_cast<Task*>(data)) InitializeViews(_taskRewardViews, task->Reward().get());
+  auto* task = dynamic_cast<Task*>(data);
+  if (!task) return;
+  InitializeViews(_taskRewardViews, task->Reward().get());
+  // After the state views: a task without a go-to step leads nowhere, so its row offers no way there.
+  if (_goToButton && !task->GoToBehaviour()) _goToButton->GetSceneObject().SetActive(false);
 }
 
 void TaskContainer::HandleClaimButtonClick() {

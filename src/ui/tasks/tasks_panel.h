@@ -26,7 +26,8 @@ class TaskScreen final : public AbstractScreen {
 };
 
 /// One task row: its own views take the task, the reward views the task's reward. Rows are fetched once and stay
-/// with the panel, so they never hand themselves back when a tab hides them.
+/// with the panel, so they never hand themselves back when a tab hides them. The go-to button is switched off for a
+/// task without a go-to step, whatever the state views showed.
 class TaskContainer : public BaseDataContainer {
   DESCRIBED(TaskContainer);
 

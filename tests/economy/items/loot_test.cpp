@@ -144,6 +144,15 @@ TEST_F(LootTest, DecorativeLootShowsTheItemAndTakesTheParentsPose) {
   EXPECT_EQ((anonymous->GetAttribute<VariablesTag, ItemAttribute>())->Value(), "");
 }
 
+TEST_F(LootTest, DecorativeLootOfAnUnknownItemIsLoggedAndSpawnsNothing) {
+  Start();
+  ErrorLog errors;
+  EXPECT_EQ(Await(factory().SpawnDecorativeLoot("no_such_item", glm::vec3(0), glm::quat(1, 0, 0, 0), {})), nullptr);
+  EXPECT_EQ(Await(factory().SpawnDecorativeLoot(nullptr, glm::vec3(0), glm::quat(1, 0, 0, 0), {})), nullptr);
+  ASSERT_EQ(errors.lines.size(), 2u);
+  EXPECT_NE(errors.lines[0].find("no_such_item"), std::string::npos) << errors.lines[0];
+}
+
 TEST_F(LootTest, CollectableLootChasesItsReceiverAndIsClaimedThere) {
   Start();
   engine::SceneObject& receiver = Spawn("templates/receiver");

@@ -103,6 +103,21 @@ TEST_F(RewardsTest, RewardWithoutHandlerIsRefusedQuietly) {
   EXPECT_EQ(inventories().GetItemAmount("stars"), 100);
 }
 
+TEST_F(RewardsTest, NoRewardIsLoggedAndRefusedAlsoAsAPartOfAComplexCheck) {
+  Start();
+  ErrorLog errors;
+  EXPECT_EQ(rewards().GetRewardStatus(nullptr), nullptr);
+  EXPECT_FALSE(rewards().CanReceive(nullptr).Result());
+  EXPECT_FALSE(Grant(nullptr));
+  auto withEmptyPart = std::make_shared<ComplexReward>(
+      std::vector<std::shared_ptr<IReward>>{std::make_shared<TokenReward>("key"), nullptr});
+  auto check = rewards().CanReceive(withEmptyPart);
+  ASSERT_TRUE(check.IsDone());
+  EXPECT_FALSE(check.Result());
+  EXPECT_EQ(errors.lines.size(), 4u);
+  EXPECT_EQ(inventories().GetItemAmount("stars"), 100);
+}
+
 TEST_F(RewardsTest, TwoHandlersOfOneKindFailTheService) {
   Start(R"([{"$type": "ItemRewardHandler"}, {"$type": "ItemRewardHandler"}])");
   EXPECT_THROW(container->Get<RewardsService>(), std::invalid_argument);

@@ -13,6 +13,8 @@
 #include "match/devices/device.h"
 #include "match/support/booted_game.h"
 #include "progression/levels/weapons_manager.h"
+#include "ui/elements/ui_manager.h"
+#include "ui/hud/gameplay_screen.h"
 #include "units/gameplay/effect_attributes.h"
 #include "units/gameplay/gameplay_tags.h"
 #include "units/gameplay/value_attributes.h"
@@ -119,6 +121,35 @@ TEST_F(StartGameplayBehaviourTest, ATutorialReportsNothingAndDeathsTellTheOutcom
   EXPECT_EQ(outcomes.won, 1);
   events.Unsubscribe<GameWonEvent>(&outcomes, &OutcomeCounter::Won);
   events.Unsubscribe<GameLostEvent>(&outcomes, &OutcomeCounter::Lost);
+}
+
+/// The shipped training, loaded from the menu as Practice does, with every information line kept from the boot on.
+class TrainingStartTest : public testing::BootedGame {
+ protected:
+  void SetUp() override {
+    _previous = engine::Log::SetSink([this](engine::LogLevel level, std::string_view text) {
+      if (level == engine::LogLevel::Info) infos.emplace_back(text);
+    });
+    BootedGame::SetUp();
+  }
+  void TearDown() override { engine::Log::SetSink(_previous); }
+
+  std::vector<std::string> infos;
+
+ private:
+  engine::Log::Sink _previous;
+};
+
+TEST_F(TrainingStartTest, TheTrainingsMatchStartsWithoutALevelReport) {
+  ASSERT_NO_FATAL_FAILURE(WaitForLoads());  // the menu's
+  Get<WeaponsManager>().SelectWeapon(WeaponId::Pistol);
+  Get<LoadingManager>().LoadTutorial();
+  ASSERT_NO_FATAL_FAILURE(WaitForLoads());
+  // The match HUD comes with the start list's next step, once the fighters are armed.
+  auto& ui = Get<UiManager>();
+  for (int i = 0; i < 600 && !ui.ContainsUiElement<GameplayScreen>(); ++i) Frames();
+  ASSERT_TRUE(ui.ContainsUiElement<GameplayScreen>());
+  for (const auto& line : infos) EXPECT_EQ(line.find(" started"), std::string::npos) << line;
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "framework/events/game_events.h"
 #include "progression/progression_fixture.h"
 #include "progression/quests/quests.h"
@@ -74,6 +77,34 @@ TEST_F(QuestsTest, QuestsChainThroughTokensAndResumeFromTheirSave) {
   const auto text = File("Quests.database");
   ASSERT_TRUE(text);
   EXPECT_NE(text->find("\"Implementations.Quests.Quest, Game\""), std::string::npos) << *text;
+}
+
+TEST_F(QuestsTest, ADamagedQuestsSavePaysNoCompletedQuestAgain) {
+  Run();
+  tokens().RegisterToken("key", 1);
+  events().Fire(GameWonEvent{});
+  ASSERT_TRUE(quests().GetQuest("second")->IsCompleted());
+  EXPECT_EQ(inventories().GetItemAmount("gems"), 5);
+  Stop();
+  // A save from before the stages were kept gets them at the next start.
+  std::filesystem::remove(dataDir / "QuestsStages.database");
+  Run();
+  Stop();
+  ASSERT_TRUE(File("QuestsStages.database"));
+
+  std::ofstream(dataDir / "Quests.database") << R"({"$type": "Game.OrderedMap, Game", "first": {)";
+  announced.clear();
+  Run();
+  // What completed both quests the first time happens again.
+  events().Fire(GameWonEvent{});
+  tokens().RegisterToken("key", 1);
+  Settle();
+  EXPECT_TRUE(std::filesystem::exists(dataDir / "Quests.database.damaged"));
+  EXPECT_TRUE(quests().GetQuest("first")->IsCompleted());
+  EXPECT_TRUE(quests().GetQuest("second")->IsCompleted());
+  EXPECT_TRUE(announced.empty());
+  EXPECT_EQ(inventories().GetItemAmount("gems"), 5);
+  EXPECT_EQ(tokens().GetTokenAmount("first_done"), 1);
 }
 
 TEST_F(QuestsTest, UnconfiguredQuestsAreDroppedFromTheSave) {

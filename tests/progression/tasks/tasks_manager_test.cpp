@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "economy/offers/offers_manager.h"
 #include "framework/events/game_events.h"
 #include "progression/playtime/playtime_manager.h"
 #include "progression/progression_fixture.h"
 #include "progression/tasks/tasks_manager.h"
 #include "progression/tokens/tokens_manager.h"
+#include "ui/behaviours/delay_behaviour.h"
 
 namespace game::testing {
 namespace {
@@ -19,6 +21,7 @@ class TasksManagerTest : public ProgressionTest {
       "_tasks": [
         {"$type": "Task", "_taskText": "Win a duel",
          "_completeCondition": {"$type": "WinsCountCondition", "_satisfyingValue": 1},
+         "_goToBehaviour": {"$type": "Implementations.UI.Behaviours.DelayBehaviour", "_delay": 0.5},
          "_reward": {"$type": "ItemReward", "_itemId": "stars", "_amount": 10}},
         {"$type": "Task", "_taskText": "Never shown", "_appearanceCondition": {"$type": "EqualCondition", "_satisfyingValue": 1},
          "_completeCondition": {"$type": "VoidCondition"}},
@@ -31,13 +34,19 @@ class TasksManagerTest : public ProgressionTest {
       "_tasks": [{"$type": "Task", "_taskText": "Win twice",
                   "_completeCondition": {"$type": "WinsCountCondition", "_satisfyingValue": 2},
                   "_reward": {"$type": "ItemReward", "_itemId": "gems", "_amount": 1}}]})");
+    folder.WriteContent("configs/offers", R"({"$type": "OffersConfig", "_offersDatabaseKey": "Offers"})");
     engine.calendar.SetSource([this] { return now.ticks; });
   }
 
-  void Run() {
-    StartWith({R"({"$type": "PlaytimeManagerInstaller"})",
+  /// The managers built; their lists are made one frame later, in `Run`.
+  void Build() {
+    StartWith({R"({"$type": "OffersManagerInstaller", "_config": "configs/offers"})",
+               R"({"$type": "PlaytimeManagerInstaller"})",
                R"({"$type": "TasksManagerInstaller", "_dailyTasksConfig": "configs/daily",
                   "_mainTasksConfig": "configs/main"})"});
+  }
+  void Run() {
+    Build();
     Frames(2);
   }
   void Restart(DateTime at) {
@@ -57,7 +66,14 @@ TEST_F(TasksManagerTest, FirstRunCopiesTheListsAndEmptiesExperience) {
   folder.WriteContent("configs/database", R"({"$type": "DatabaseConfig", "_providingDelay": 0.1})");
   std::filesystem::create_directories(dataDir);
   std::ofstream(dataDir / "Playtime.database") << "500";
-  Run();
+  Build();
+  // The experience goes through the offers: a price of all that is held, paid before the list is saved.
+  std::vector<std::string> paid;
+  Listen(container->Get<OffersManager>()->OnPurchased, [&](std::shared_ptr<IPrice> price) {
+    auto* item = dynamic_cast<ItemPrice*>(price.get());
+    paid.push_back(item ? item->ItemId() + " " + std::to_string(item->Amount()) : "other");
+  });
+  Frames(2);
   ASSERT_TRUE(daily().IsValidated());
   TasksConfig& list = *daily().ActualTasksConfig();
   EXPECT_NE(&list, container->Get<TasksConfig>());  // the container's task list is the daily asset itself
@@ -65,6 +81,7 @@ TEST_F(TasksManagerTest, FirstRunCopiesTheListsAndEmptiesExperience) {
   EXPECT_EQ(list.Tasks()[1]->TaskText(), "Then gain gems");
   EXPECT_EQ(list.StartDateTime(), now);
   EXPECT_EQ(inventories().GetItemAmount("stars"), 0);
+  EXPECT_EQ(paid, (std::vector<std::string>{"stars 100"}));  // gems were never held: that payment fails
   EXPECT_EQ(container->Get<PlaytimeManager>()->SecondsPlayed(), 0);
   Settle();
   const auto text = File("DailyTasks.database");
@@ -131,6 +148,59 @@ TEST_F(TasksManagerTest, TasksAreClaimedSavedAndRestored) {
   EXPECT_EQ(count.GetCurrentValue(), 2);
   inventories().AddItem("gems", 1);
   EXPECT_TRUE(restoredGems.IsComplete());
+}
+
+TEST_F(TasksManagerTest, AGoToStepRunsAfreshEachTimeAndIsSavedInItsPlace) {
+  Run();
+  Task& win = *daily().ActualTasksConfig()->Tasks()[0];
+  Task& gems = *daily().ActualTasksConfig()->Tasks()[1];
+  EXPECT_EQ(win.GoToBehaviour(), container->Get<TasksConfig>()->Tasks()[0]->GoToBehaviour());  // shared
+  std::vector<std::string> executed;
+  Listen(win.OnGoToExecuted, [&](Task* task) { executed.push_back(task->TaskText()); });
+  Listen(gems.OnGoToExecuted, [&](Task* task) { executed.push_back(task->TaskText()); });
+  // The step's half second, then the announcement; a second press runs the step again.
+  for (int press = 1; press <= 2; ++press) {
+    win.ExecuteGoTo();
+    Frames(24);
+    EXPECT_EQ(executed.size(), static_cast<size_t>(press - 1));
+    Frames(12);
+    EXPECT_EQ(executed.size(), static_cast<size_t>(press));
+  }
+  gems.ExecuteGoTo();  // no step: announced at once
+  EXPECT_EQ(executed, (std::vector<std::string>{"Win a duel", "Win a duel", "Then gain gems"}));
+
+  Settle();
+  const auto text = File("DailyTasks.database");
+  ASSERT_TRUE(text);
+  const size_t goal = text->find(R"("_completeCondition")"), step = text->find(R"("_goToBehaviour")"),
+               reward = text->find(R"("_reward")", goal);
+  EXPECT_LT(goal, step);
+  EXPECT_LT(step, reward);
+  EXPECT_NE(text->find(R"("$type": "Implementations.UI.Behaviours.DelayBehaviour, Game")", step), std::string::npos);
+  EXPECT_NE(text->find(R"("_goToBehaviour": null)"), std::string::npos) << *text;
+  Restart(now);
+  auto* restored = dynamic_cast<DelayBehaviour*>(daily().ActualTasksConfig()->Tasks()[0]->GoToBehaviour().get());
+  ASSERT_NE(restored, nullptr);
+  EXPECT_NE(restored, container->Get<TasksConfig>()->Tasks()[0]->GoToBehaviour().get());
+}
+
+TEST_F(TasksManagerTest, AListSavedWithoutGoToStepsLoadsAndTakesTheTemplatesSteps) {
+  Run();
+  events().Fire(GameWonEvent{});
+  Stop();
+  // The saved form of before: no "_goToBehaviour" member anywhere.
+  auto json = engine::Json::parse(*File("DailyTasks.database"));
+  for (auto& task : json["_tasks"]["$values"]) task.erase("_goToBehaviour");
+  std::ofstream(dataDir / "DailyTasks.database") << json.dump(2);
+  ErrorLog errors;
+  Run();
+  EXPECT_TRUE(errors.lines.empty());
+  EXPECT_FALSE(std::filesystem::exists(dataDir / "DailyTasks.database.damaged"));
+  const auto& tasks = daily().ActualTasksConfig()->Tasks();
+  ASSERT_EQ(tasks.size(), 2u);
+  EXPECT_TRUE(tasks[0]->IsComplete());  // restored, not renewed
+  EXPECT_EQ(tasks[0]->GoToBehaviour(), container->Get<TasksConfig>()->Tasks()[0]->GoToBehaviour());
+  EXPECT_EQ(tasks[1]->GoToBehaviour(), nullptr);
 }
 
 TEST_F(TasksManagerTest, DailyListRenewsAfterExactlyOneDayAtTheFirstClockTime) {

@@ -14,6 +14,7 @@
 #include "ui/elements/button.h"
 #include "ui/elements/ui_manager.h"
 #include "ui/elements/ui_names.h"
+#include "ui/offers/offer_containers.h"
 #include "ui/tasks/task_views.h"
 #include "ui/tasks/tasks_panel.h"
 
@@ -108,6 +109,40 @@ TEST_F(TasksPanelTest, EachSwitchButtonShowsItsTabAndWearsTheUnderline) {
   const float body = Part(again, "Panel/Body").GetComponent<engine::Rect>()->Size().y;
   EXPECT_FLOAT_EQ(body, Part(again, "Panel/DailyTab/Rows").GetComponent<engine::Rect>()->Size().y);
   EXPECT_GT(body, 3 * 160.0f);
+}
+
+TEST_F(TasksPanelTest, GoLeadsFromATaskNotYetDoneToWhereItIsDoneAsOftenAsItIsPressed) {
+  Win(1);
+  TaskScreen& screen = Show();
+  // Only a task that is not done offers its way; the training's task has none and keeps its padlock.
+  auto go = [&](TaskContainer& row) -> engine::SceneObject& { return *row.GetSceneObject().Find("GoToButton"); };
+  EXPECT_FALSE(go(Row(screen, 0)).IsActiveSelf());  // "Win a duel" is done
+  TaskContainer& stars = Row(screen, 3);
+  ASSERT_EQ(stars.GetSceneObject().Find("Text")->GetComponent<engine::Label>()->Text(), "Get 150 stars or 2 wins");
+  EXPECT_TRUE(go(stars).IsActiveSelf());
+  EXPECT_FALSE(stars.GetSceneObject().Find("ClaimButton")->IsActiveSelf());
+  Click(Part(screen, "Panel/Tabs/MainButton"));
+  Frames(2);
+  const auto& mainTasks = Get<MainTasksManager>().ActualTasksConfig()->Tasks();
+  TaskContainer* training = Part(screen, "Panel/MainList").GetComponent<TasksContainer>()->RowOf(*mainTasks.back());
+  ASSERT_NE(training, nullptr);
+  EXPECT_EQ(mainTasks.back()->GoToBehaviour(), nullptr);
+  EXPECT_FALSE(go(*training).IsActiveSelf());
+  EXPECT_TRUE(training->GetSceneObject().Find("Locked")->IsActiveSelf());
+  Click(Part(screen, "Panel/Tabs/DailyButton"));
+  Frames(2);
+
+  auto& ui = Get<UiManager>();
+  for (int press = 0; press < 2; ++press) {
+    SCOPED_TRACE(press);
+    TaskScreen& shown = press == 0 ? screen : Show();
+    Click(go(Row(shown, 3)));
+    Frames(60);
+    EXPECT_TRUE(ui.ContainsUiElement<ShopScreen>());
+    EXPECT_FALSE(ui.ContainsUiElement<TaskScreen>());
+    ui.HideAllUiElements<ShopScreen>();
+    Frames(60);
+  }
 }
 
 TEST_F(TasksPanelTest, RowsShowProgressAndStandCompleteFirstClaimedLast) {

@@ -141,5 +141,22 @@ TEST_F(CombatTargetsTest, GroupSharesAFoundTargetWithMembersThatHaveNone) {
   EXPECT_EQ(TargetOf(a), nullptr);
 }
 
+TEST_F(CombatTargetsTest, GroupEnabledAfterAMemberWasDestroyedLeavesItOutAndServesTheRest) {
+  engine::SceneObject& squad = Instantiate("templates/squad");
+  auto& group = *squad.GetComponent<EnemiesGroup>();
+  group.SetEnabled(false);
+  engine.world().Destroy(*squad.Find("B"));
+  Frames(1);
+  ASSERT_EQ(squad.Find("B"), nullptr);
+  group.SetEnabled(true);
+  Fighter prey = MakeFighter({400, 0, 0});
+  auto targetOf = [&](const char* name) {
+    return squad.Find(name)->GetComponent<Unit>()->GetAttribute<VariablesTag, CombatTargetAttribute>();
+  };
+  targetOf("C")->SetValue(prey.target);
+  EXPECT_EQ(targetOf("A")->Value().Get(), prey.target);
+  group.SetEnabled(false);
+}
+
 }  // namespace
 }  // namespace game::testing
