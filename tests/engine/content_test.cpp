@@ -71,6 +71,38 @@ TEST_F(Content, AConfigurationKeepsDefaultsForFieldsLeftOut) {
   EXPECT_EQ(&s, &engine.catalogue().LoadNow<Settings>("configs/settings"));
 }
 
+TEST_F(Content, AnAssetStaysUntilTheLastLoadOfItIsGivenBack) {
+  engine::Catalogue& catalogue = engine.catalogue();
+  const size_t reads = catalogue.ReadCount();
+  auto first = catalogue.LoadAsync("configs/settings");
+  auto second = catalogue.LoadAsync("configs/settings");
+  auto missing = catalogue.LoadAsync("configs/nowhere");
+  Frames();
+  ASSERT_TRUE(first->Succeeded() && second->Succeeded());
+  EXPECT_FALSE(missing->Succeeded());
+  EXPECT_EQ(first->Result(), second->Result());
+  EXPECT_EQ(catalogue.ReadCount(), reads + 2);  // the settings once, and the failed attempt
+  EXPECT_EQ(catalogue.HoldCount("configs/settings"), 2);
+  EXPECT_EQ(catalogue.HoldCount("configs/nowhere"), 0);
+
+  catalogue.Release("configs/settings");
+  ASSERT_TRUE(catalogue.IsLoaded("configs/settings"));
+  EXPECT_NE(first->Result(), nullptr);
+  catalogue.Release("configs/settings");
+  EXPECT_FALSE(catalogue.IsLoaded("configs/settings"));
+  EXPECT_EQ(first->Result(), nullptr);
+
+  // Loaded at once as well, by content that refers to it or by code, it stays: such a load is never given back.
+  auto third = catalogue.LoadAsync("configs/settings");
+  Frames();
+  catalogue.LoadNow("configs/settings");
+  catalogue.Release("configs/settings");
+  catalogue.Release("configs/settings");
+  EXPECT_TRUE(catalogue.IsLoaded("configs/settings"));
+  EXPECT_EQ(catalogue.HoldCount("configs/settings"), 0);
+  EXPECT_EQ(catalogue.ReadCount(), reads + 3);
+}
+
 TEST_F(Content, AMisspeltFieldNamesTheFileAndThePlace) {
   try {
     engine.catalogue().LoadNow("configs/misspelt");

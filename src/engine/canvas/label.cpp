@@ -9,7 +9,7 @@
 
 DESCRIBE(engine::Label, engine::Graphic, FIELD(_text), FIELD(_font), FIELD(_size), FIELD(_alignment), FIELD(_wrap),
          FIELD(_overflow), FIELD(_richText), FIELD(_bold), FIELD(_bestFit), FIELD(_minSize), FIELD(_lineSpacing),
-         GETTER("Text", Text));
+         GETTER("Text", Text), GETTER("Fits", Fits));
 
 namespace engine {
 

@@ -39,6 +39,9 @@ class Label final : public Graphic {
   const TextLayout& Layout(float rasterScale) const;
   /// The size the text would be drawn at once best fit has run.
   float FittedSize(float rasterScale) const;
+  /// Whether the whole text shows in the rectangle at the canvas's scale: nothing dropped, cut short by an ellipsis
+  /// or drawn outside.
+  bool Fits() const { return Layout(CanvasScale()).fits; }
 
   void Populate(DrawContext& context) override;
   float PreferredSize(int axis) const override;

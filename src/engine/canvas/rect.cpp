@@ -5,10 +5,13 @@
 #include "engine/scene/scene_object.h"
 
 DESCRIBE(engine::Rect, engine::Component, FIELD(_anchorMin), FIELD(_anchorMax), FIELD(_pivot), FIELD(_anchoredPosition),
-         FIELD(_sizeDelta), GETTER("OnScreen", OnScreen));
+         FIELD(_sizeDelta), GETTER("OnScreen", OnScreen), GETTER("CoversScreen", CoversScreen),
+         GETTER("OffScreen", OffScreen));
 
 namespace engine {
 namespace {
+
+constexpr float kSlack = 0.5f;  // screen pixels of rounding in the screen tests
 
 /// The transform's contribution: a move in x and y, then rotation and scale about the pivot.
 glm::mat3 TransformPart(const Transform& t) {
@@ -34,10 +37,21 @@ PixelRect Rect::ScreenRect() const {
 }
 
 bool Rect::OnScreen() const {
-  constexpr float kSlack = 0.5f;  // pixels of rounding
   const PixelRect r = ScreenRect();
   const glm::vec2 screen = Engine::Current().canvas().ScreenSize();
   return r.min.x >= -kSlack && r.min.y >= -kSlack && r.max.x <= screen.x + kSlack && r.max.y <= screen.y + kSlack;
+}
+
+bool Rect::CoversScreen() const {
+  const PixelRect r = ScreenRect();
+  const glm::vec2 screen = Engine::Current().canvas().ScreenSize();
+  return r.min.x <= kSlack && r.min.y <= kSlack && r.max.x >= screen.x - kSlack && r.max.y >= screen.y - kSlack;
+}
+
+bool Rect::OffScreen() const {
+  const PixelRect r = ScreenRect();
+  const glm::vec2 screen = Engine::Current().canvas().ScreenSize();
+  return r.max.x <= 0 || r.max.y <= 0 || r.min.x >= screen.x || r.min.y >= screen.y;
 }
 
 std::optional<glm::vec2> Rect::ScreenToLocal(glm::vec2 screen) const {

@@ -41,6 +41,10 @@ class Rect final : public Component {
   PixelRect ScreenRect() const;
   /// Whether the bounds lie within the screen, to half a pixel; meaningful for screen canvases only.
   bool OnScreen() const;
+  /// Whether the bounds reach every edge of the screen, to half a pixel (a dim or a cover over all of it).
+  bool CoversScreen() const;
+  /// Whether the bounds lie wholly beyond one of the screen's edges.
+  bool OffScreen() const;
   glm::vec2 LocalToScreen(glm::vec2 local) const { return glm::vec2(_toSpace * glm::vec3(local, 1)); }
   std::optional<glm::vec2> ScreenToLocal(glm::vec2 screen) const;
   const glm::mat3& LocalToSpace() const { return _toSpace; }

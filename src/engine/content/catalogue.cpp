@@ -287,6 +287,12 @@ Json Catalogue::Resolve(const Json& d, const std::string& file, int depth) {
 }
 
 Asset& Catalogue::LoadNow(const std::string& id) {
+  Asset& asset = Load(id);
+  _kept.insert(id);
+  return asset;
+}
+
+Asset& Catalogue::Load(const std::string& id) {
   if (auto it = _assets.find(id); it != _assets.end()) return *it->second;
   if (std::find(_loading.begin(), _loading.end(), id) != _loading.end())
     throw ReadError(fmt::format("{}: refers to itself through other content", id));
@@ -295,6 +301,7 @@ Asset& Catalogue::LoadNow(const std::string& id) {
     std::vector<std::string>& l;
     ~Pop() { l.pop_back(); }
   } pop{_loading};
+  ++_reads;
   if (IsSound(id)) return LoadSound(id);
   Json json = ReadJson(id);
   if (json.is_object() && !json.contains("$type")) return LoadTemplate(id, std::move(json));
@@ -336,9 +343,18 @@ Asset& Catalogue::LoadSound(const std::string& id) {
   return ref;
 }
 
+int Catalogue::HoldCount(const std::string& id) const {
+  auto it = _holds.find(id);
+  return it == _holds.end() ? 0 : it->second;
+}
+
 void Catalogue::Release(const std::string& id) {
+  auto hold = _holds.find(id);
+  if (hold == _holds.end()) return;
+  if (--hold->second > 0) return;
+  _holds.erase(hold);
   auto it = _assets.find(id);
-  if (it == _assets.end()) return;
+  if (it == _assets.end() || _kept.count(id)) return;
   if (auto* t = dynamic_cast<Template*>(it->second.get()); t && t->_prototype)
     Engine::Current().world().Destroy(*t->_prototype);
   _assets.erase(it);
@@ -352,7 +368,10 @@ OperationPtr Catalogue::Finish(std::function<void(Operation&)> work, int frames)
 }
 
 OperationPtr Catalogue::LoadAsync(const std::string& id) {
-  return Finish([this, id](Operation& op) { op._result = Ref<Object>(&LoadNow(id)); });
+  return Finish([this, id](Operation& op) {
+    op._result = Ref<Object>(&Load(id));
+    ++_holds[id];
+  });
 }
 
 void Catalogue::Update() {

@@ -2,6 +2,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -54,7 +55,8 @@ class Catalogue {
   void SetGeneratedDir(std::string dir) { _generatedDir = std::move(dir); }
   bool Exists(const std::string& id) const;
 
-  /// Loads an asset now (configuration or template); throws ReadError on bad content.
+  /// Loads an asset now (configuration or template); throws ReadError on bad content. Nothing gives such a load
+  /// back, so the asset then stays for the run.
   Asset& LoadNow(const std::string& id);
   template <typename T>
   T& LoadNow(const std::string& id) {
@@ -63,11 +65,18 @@ class Catalogue {
     if (!t) throw ReadError(fmt::format("{}: is a {}, not what was asked for", id, a.Type().Name()));
     return *t;
   }
-  /// The asynchronous form: done in the next frame at the earliest.
+  /// The asynchronous form: done in the next frame at the earliest. A load that succeeds holds the asset until it is
+  /// given back with Release, so an asset stays while anyone who loaded it still uses it.
   OperationPtr LoadAsync(const std::string& id);
-  /// Frees a loaded asset (its prototype too). Later requests load it again.
+  /// Gives back one hold that a successful LoadAsync took. The asset (its prototype too) is freed with its last hold,
+  /// unless it was also loaded with LoadNow; later requests load it again.
   void Release(const std::string& id);
   bool IsLoaded(const std::string& id) const { return _assets.count(id) != 0; }
+  /// The holds on an asset: successful asynchronous loads not yet given back.
+  int HoldCount(const std::string& id) const;
+  /// Reads of assets from content (or from generated files) so far, failed ones too; asking for an asset already
+  /// loaded reads nothing.
+  size_t ReadCount() const { return _reads; }
 
   /// Loads a scene. `additive` keeps the loaded scenes; otherwise they are unloaded first. The operation ends in a
   /// later frame, once the scene's objects are injected and active.
@@ -96,6 +105,7 @@ class Catalogue {
   std::vector<std::string> List(const std::string& folder = {}) const;
 
  private:
+  Asset& Load(const std::string& id);
   Asset& LoadTemplate(const std::string& id, Json json);
   Asset& LoadSound(const std::string& id);
   std::string GeneratedPathOf(const std::string& id) const;
@@ -106,6 +116,9 @@ class Catalogue {
   std::string _contentDir;
   std::string _generatedDir;
   std::map<std::string, std::unique_ptr<Asset>> _assets;
+  std::map<std::string, int> _holds;  // by id; absent when none
+  std::set<std::string> _kept;        // loaded with LoadNow, never freed
+  size_t _reads = 0;
   std::vector<std::string> _loading;  // ids being loaded, to catch cycles
   struct Pending {
     OperationPtr op;

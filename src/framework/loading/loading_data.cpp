@@ -4,7 +4,7 @@ DESCRIBE(game::LoadingParameters, engine::Described, NAMESPACE("Implementations.
          EDITOR_FIELD(_assetReference), EDITOR_FIELD(_loadSceneMode), EDITOR_FIELD(_isActive),
          EDITOR_FIELD(_isUnloadable));
 DESCRIBE(game::LoadingData, game::ScriptableNodeObject, NAMESPACE("Implementations.Loading"), INTERFACE(game::IData),
-         EDITOR_FIELD(_loadingParameters));
+         EDITOR_FIELD(_loadingParameters), EDITOR_FIELD(PreloadContracts));
 
 namespace game {
 

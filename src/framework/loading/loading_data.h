@@ -43,14 +43,15 @@ class LoadingData final : public ScriptableNodeObject, public IData {
 
  public:
   const std::vector<game::LoadingParameters>& LoadingParameters() const { return _loadingParameters; }
-  /// Templates loaded, and kept until the next group load, before the scenes; none unless code adds them.
-  std::vector<std::shared_ptr<CatalogLoadContract<>>>& PreloadContracts() { return _preloadContracts; }
   /// A group of one scene, loaded beside the basic ones and made active.
   static std::unique_ptr<LoadingData> ForScene(std::string sceneId);
 
+  /// Templates of scene objects loaded before the scenes, in list order, and kept until the next group load, so that
+  /// what the group spawns early costs no read of content.
+  std::vector<std::shared_ptr<CatalogLoadContract<>>> PreloadContracts;
+
  private:
   std::vector<game::LoadingParameters> _loadingParameters;  // in load order
-  std::vector<std::shared_ptr<CatalogLoadContract<>>> _preloadContracts;
 };
 
 }  // namespace game

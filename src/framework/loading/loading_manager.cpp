@@ -83,7 +83,9 @@ engine::Async<> LoadingManager::Run(engine::Ref<LoadingData> loadingData) {
   if (const LoadingData* previous = _loadingData.Get()) co_await Unload(*previous);
   _loadingData = loadingData;
 
-  for (const auto& contract : loadingData->PreloadContracts()) {
+  // A template's scene object is its prototype, which lives under an inactive holder: activating it runs none of
+  // its code.
+  for (const auto& contract : loadingData->PreloadContracts) {
     _assetsManager->EnqueueContract(contract);
     engine::SceneObject* object = co_await _assetsManager->GetAsset<engine::SceneObject>(contract);
     if (!object) throw std::runtime_error("A preloaded template of the scene group yielded no object");

@@ -119,6 +119,11 @@ void PlayAudioBehaviour::Release() {
   if (AudioPlayer* player = _audioPlayer.Get()) player->Stop();
 }
 
+engine::Async<bool> StopAudioBehaviour::Execute(engine::CancelSource*) {
+  Required(_audioPlayer, "StopAudioBehaviour", "the audio player").Stop();  // fades out by itself
+  co_return true;
+}
+
 engine::Async<bool> SlowMotionBehaviour::Execute(engine::CancelSource* source) {
   // The run is a free task, so it ends and restores the scale even if this step goes with its level.
   co_await RunSlowMotion(_timeScale, _duration, source ? source->Token() : engine::CancelToken{});
@@ -158,6 +163,8 @@ DESCRIBE(game::gameplay::LoadGameplayScreenBehaviour, game::IGameplayBehaviour, 
 DESCRIBE(game::gameplay::LoadUIElementBehaviour, game::IGameplayBehaviour, EDITOR_FIELD(_type), EDITOR_FIELD(_layer),
          NAMESPACE("Gameplay"), INJECT(Construct));
 DESCRIBE(game::gameplay::PlayAudioBehaviour, game::IGameplayBehaviour, EDITOR_FIELD(_audioPlayer),
+         NAMESPACE("Gameplay"));
+DESCRIBE(game::gameplay::StopAudioBehaviour, game::IGameplayBehaviour, EDITOR_FIELD(_audioPlayer),
          NAMESPACE("Gameplay"));
 DESCRIBE(game::gameplay::SlowMotionBehaviour, game::IGameplayBehaviour, EDITOR_FIELD(_timeScale),
          EDITOR_FIELD(_duration), NAMESPACE("Gameplay"));

@@ -156,6 +156,19 @@ class PlayAudioBehaviour final : public IGameplayBehaviour {
   engine::Ref<AudioPlayer> _audioPlayer;
 };
 
+/// Stops a sound, with its fade-out, without waiting for it: the fight music as the match ends.
+class StopAudioBehaviour final : public IGameplayBehaviour {
+  DESCRIBED(StopAudioBehaviour);
+
+ public:
+  engine::Async<bool> Execute(engine::CancelSource* source) override;
+  void Initialize() override {}
+  void Release() override {}
+
+ private:
+  engine::Ref<AudioPlayer> _audioPlayer;
+};
+
 /// Slows the whole game: ramps the time scale to `_timeScale` over a quarter of `_duration`, holds it for the rest,
 /// then puts the earlier scale back. The run is not tied to the level, so the scale comes back even when the level
 /// is left meanwhile, and a run that starts while another is under way waits for it to end.

@@ -7,6 +7,8 @@ namespace game {
 void AttributeAudioPlayer::Enable() {
   if (IAttributable* attributable = _attributable.Get())
     attributable->OnAttributeAdded().Subscribe(this, &AttributeAudioPlayer::HandleAttributeAdded);
+  // A gun is drawn as its match begins: its first shot must not wait for the clip.
+  LoadClipAhead();
 }
 
 void AttributeAudioPlayer::Disable() {
@@ -23,6 +25,7 @@ void AttributeAudioPlayer::HandleAttributeAdded(std::shared_ptr<ITag> tag, std::
 void DamageAudioPlayer::Enable() {
   if (SimpleDamageReceiver* receiver = _damageReceiver.Get())
     receiver->OnDamageReceived().Subscribe(this, &DamageAudioPlayer::HandleDamageReceived);
+  LoadClipAhead();  // nor its first hit
 }
 
 void DamageAudioPlayer::Disable() {

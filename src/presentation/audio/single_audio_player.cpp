@@ -7,9 +7,18 @@
 
 namespace game {
 
-engine::Async<> SingleAudioPlayer::Play() {
+std::shared_ptr<SingleAudioData> SingleAudioPlayer::SingleData() {
   if (_audioData && !_singleAudioData) _singleAudioData = std::dynamic_pointer_cast<SingleAudioData>(_audioData);
-  std::shared_ptr<SingleAudioData> data = _singleAudioData;
+  return _singleAudioData;
+}
+
+void SingleAudioPlayer::LoadClipAhead() {
+  std::shared_ptr<SingleAudioData> data = SingleData();
+  if (data && _assetsManager && !_audioClip && !IsClipLoading()) LoadClip(std::move(data));
+}
+
+engine::Async<> SingleAudioPlayer::Play() {
+  std::shared_ptr<SingleAudioData> data = SingleData();
   if (!data) {
     engine::Log::Warning("[SingleAudioPlayer] No sound under the key \"{}\"", _key);
     co_return;

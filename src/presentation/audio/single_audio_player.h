@@ -18,8 +18,13 @@ class SingleAudioPlayer : public AudioPlayer {
 
  protected:
   void HandleDisable() override;
+  /// Starts loading the clip when none is held or loading, so that the first play finds it ready: for players whose
+  /// first play comes in the middle of a match.
+  void LoadClipAhead();
 
  private:
+  /// The held entry as a single sound; Construct looks up only the plain entry.
+  std::shared_ptr<SingleAudioData> SingleData();
   /// Loads the entry's clip as the newest load; a load that a later one overtook changes nothing.
   engine::Async<> LoadClip(std::shared_ptr<SingleAudioData> data);
   bool IsClipLoading() const { return _clipLoad != _clipLoaded; }

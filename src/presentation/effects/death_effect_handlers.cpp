@@ -23,7 +23,8 @@
 DESCRIBE(game::DeathVFXHandler, game::AttributeHandler, NAMESPACE("Implementations.VFX"), EDITOR_FIELD(_spawnPoint),
          EDITOR_FIELD(_vfxContracts), INJECT(Construct));
 DESCRIBE(game::DeathDecalVFXHandler, game::AttributeHandler, NAMESPACE("Implementations.VFX"),
-         EDITOR_FIELD(_spawnPoint), EDITOR_FIELD(_decalContracts), INJECT(Construct));
+         EDITOR_FIELD(_spawnPoint), EDITOR_FIELD(_decalContracts), EDITOR_FIELD(_body), EDITOR_FIELD(_groundLayers),
+         INJECT(Construct));
 DESCRIBE(game::DropWeaponHandler, game::AttributeHandler, NAMESPACE("Implementations.VFX"), EDITOR_FIELD(_transform),
          EDITOR_FIELD(_spawnPoint), EDITOR_FIELD(_force), EDITOR_FIELD(_torque), INJECT(Construct));
 DESCRIBE(game::SurfaceVfx, engine::Described, NAMESPACE("Implementations.VFX"), FIELD(material), FIELD(contracts));
@@ -77,8 +78,31 @@ void DeathDecalVFXHandler::HandleAttributeAdding(std::shared_ptr<ITag> tag, std:
 }
 
 engine::Async<> DeathDecalVFXHandler::SpawnDamageEffect() {
+  if (!_spawnPoint) co_return;
+  const glm::vec3 place = _body ? co_await RestingPlace() : _spawnPoint->Position();
   VFXInstance* instance = co_await FetchEffect(_assetsManager, _decalContracts, _spawnPoint);
-  if (instance) instance->GetTransform().SetPosition(_spawnPoint->Position());
+  if (instance) instance->GetTransform().SetPosition(place);
+}
+
+engine::Async<glm::vec3> DeathDecalVFXHandler::RestingPlace() {
+  constexpr float kPoll = 0.1f;          // seconds of scaled time between looks at the body
+  constexpr float kStill = 0.02f;        // metres the body may move between two looks and count as still
+  constexpr int kStillLooks = 3;         // looks in a row
+  constexpr float kLongest = 4;          // seconds of scaled time after which the body counts as still anyway
+  constexpr float kReach = 3;            // metres below the body that the ground is looked for
+  constexpr float kAboveGround = 0.01f;  // metres, so the decal does not flicker with the ground
+  glm::vec3 last = _body->Position();
+  int still = 0;
+  for (float waited = 0; still < kStillLooks && waited < kLongest; waited += kPoll) {
+    co_await engine::Delay(kPoll);
+    if (!_body) break;
+    const glm::vec3 now = _body->Position();
+    still = glm::distance(now, last) <= kStill ? still + 1 : 0;
+    last = now;
+  }
+  auto ground = engine::Engine::Current().physics().Raycast(last, glm::vec3(0, -1, 0), kReach, _groundLayers);
+  if (ground) co_return ground->point + glm::vec3(0, kAboveGround, 0);
+  co_return _spawnPoint ? _spawnPoint->Position() : last;
 }
 
 void DropWeaponHandler::Construct(FactoriesManager& factoriesManager, ItemsManager& itemsManager) {

@@ -41,7 +41,8 @@ class DeathVFXHandler final : public AttributeHandler {
   AssetsManager* _assetsManager = nullptr;
 };
 
-/// Leaves one of its death decals (self-releasing effects) at a spawn point when its attributable dies.
+/// Leaves one of its death decals (self-releasing effects) at a spawn point when its attributable dies. Given the body
+/// that falls, it waits until the body lies still and puts the decal on the ground straight below it instead.
 class DeathDecalVFXHandler final : public AttributeHandler {
   DESCRIBED(DeathDecalVFXHandler);
 
@@ -53,9 +54,13 @@ class DeathDecalVFXHandler final : public AttributeHandler {
 
  private:
   engine::Async<> SpawnDamageEffect();
+  /// Where the decal goes once the body has come to rest: the ground below it, else the spawn point.
+  engine::Async<glm::vec3> RestingPlace();
 
   engine::Ref<engine::Transform> _spawnPoint;
   std::vector<VfxContractPtr> _decalContracts;
+  engine::Ref<engine::Transform> _body;  // the falling body the decal lies under; none keeps the spawn point
+  uint32_t _groundLayers = engine::kAllLayers;
   AssetsManager* _assetsManager = nullptr;
 };
 

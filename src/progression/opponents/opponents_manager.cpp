@@ -19,7 +19,7 @@ namespace {
 
 /// Why a saved name cannot be one the name field gave: blank, too long, a control character or broken UTF-8.
 std::string NameProblem(const std::string& name) {
-  constexpr size_t kLongest = 64;  // bytes; the field allows far fewer characters
+  constexpr size_t kLongest = 120;  // bytes: four for each of the 30 characters the name field allows
   if (std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isspace(c) != 0; })) return "blank";
   if (name.size() > kLongest) return fmt::format("{} bytes long", name.size());
   for (size_t i = 0; i < name.size();) {

@@ -25,6 +25,8 @@ DESCRIBE(game::TabController, engine::Component, NAMESPACE("Implementations.UI")
 namespace game {
 
 // Rows and rungs belong to the panel: hidden with a tab, they stay where they are.
+// Every button of the panel acts on its click, not on the end of any press: a press held past the click time, or
+// dragged off the button, claims nothing, switches nothing and goes nowhere.
 
 void TaskContainer::Awake() {
   BaseDataContainer::Awake();
@@ -50,14 +52,14 @@ void TaskContainer::HandleGoToButtonClick() {
 
 void TaskContainer::Enable() {
   BaseDataContainer::Enable();
-  if (_taskClaimButton) _taskClaimButton->OnPointerUp.Subscribe(this, &TaskContainer::HandleClaimButtonClick);
-  if (_goToButton) _goToButton->OnPointerUp.Subscribe(this, &TaskContainer::HandleGoToButtonClick);
+  if (_taskClaimButton) _taskClaimButton->OnPointerClick.Subscribe(this, &TaskContainer::HandleClaimButtonClick);
+  if (_goToButton) _goToButton->OnPointerClick.Subscribe(this, &TaskContainer::HandleGoToButtonClick);
 }
 
 void TaskContainer::Disable() {
   BaseDataContainer::Disable();
-  if (_taskClaimButton) _taskClaimButton->OnPointerUp.Unsubscribe(this, &TaskContainer::HandleClaimButtonClick);
-  if (_goToButton) _goToButton->OnPointerUp.Unsubscribe(this, &TaskContainer::HandleGoToButtonClick);
+  if (_taskClaimButton) _taskClaimButton->OnPointerClick.Unsubscribe(this, &TaskContainer::HandleClaimButtonClick);
+  if (_goToButton) _goToButton->OnPointerClick.Unsubscribe(this, &TaskContainer::HandleGoToButtonClick);
 }
 
 void TaskRewardContainer::Awake() {
@@ -76,13 +78,14 @@ void TaskRewardContainer::HandleClaimButtonClick() {
 
 void TaskRewardContainer::Enable() {
   BaseDataContainer::Enable();
-  if (_rewardClaimButton) _rewardClaimButton->OnPointerUp.Subscribe(this, &TaskRewardContainer::HandleClaimButtonClick);
+  if (_rewardClaimButton)
+    _rewardClaimButton->OnPointerClick.Subscribe(this, &TaskRewardContainer::HandleClaimButtonClick);
 }
 
 void TaskRewardContainer::Disable() {
   BaseDataContainer::Disable();
   if (_rewardClaimButton)
-    _rewardClaimButton->OnPointerUp.Unsubscribe(this, &TaskRewardContainer::HandleClaimButtonClick);
+    _rewardClaimButton->OnPointerClick.Unsubscribe(this, &TaskRewardContainer::HandleClaimButtonClick);
 }
 
 void TasksContainer::Initialize(IData* data) {
@@ -225,8 +228,8 @@ void TabController::Construct(DailyTasksManager& dailyTasksManager, MainTasksMan
 }
 
 void TabController::Enable() {
-  if (_switchDailyTasksButton) _switchDailyTasksButton->OnPointerUp.Subscribe(this, &TabController::ShowDailyTab);
-  if (_switchMainTasksButton) _switchMainTasksButton->OnPointerUp.Subscribe(this, &TabController::ShowMainTab);
+  if (_switchDailyTasksButton) _switchDailyTasksButton->OnPointerClick.Subscribe(this, &TabController::ShowDailyTab);
+  if (_switchMainTasksButton) _switchMainTasksButton->OnPointerClick.Subscribe(this, &TabController::ShowMainTab);
   if (_dailyTaskController) _dailyTaskController->Initialize(_dailyTasksConfig.Get(), _dailyTasksManager);
   if (_mainTaskController) _mainTaskController->Initialize(_mainTasksConfig.Get(), _mainTasksManager);
   _isDailyActive = true;
@@ -234,8 +237,8 @@ void TabController::Enable() {
 }
 
 void TabController::Disable() {
-  if (_switchDailyTasksButton) _switchDailyTasksButton->OnPointerUp.Unsubscribe(this, &TabController::ShowDailyTab);
-  if (_switchMainTasksButton) _switchMainTasksButton->OnPointerUp.Unsubscribe(this, &TabController::ShowMainTab);
+  if (_switchDailyTasksButton) _switchDailyTasksButton->OnPointerClick.Unsubscribe(this, &TabController::ShowDailyTab);
+  if (_switchMainTasksButton) _switchMainTasksButton->OnPointerClick.Unsubscribe(this, &TabController::ShowMainTab);
 }
 
 void TabController::ShowDailyTab() {

@@ -86,6 +86,34 @@ TEST_F(CanvasLayout, ChildrenNestAndTheTransformMovesScalesAndTurnsAboutThePivot
   ExpectRect(RectOf(child), {110, 280}, {310, 480});
 }
 
+TEST_F(CanvasLayout, RectsTellWhetherTheyLieOnCoverOrMissTheScreen) {
+  struct Case {
+    const char* name;
+    glm::vec2 anchorMin, anchorMax, position, size;
+    bool on, covers, off;
+  };
+  // A 1280 x 720 screen: the canvas is 1920 reference pixels tall and 3413 wide.
+  const Case cases[] = {
+      {"whole canvas", {0, 0}, {1, 1}, {0, 0}, {0, 0}, true, true, false},
+      {"inset panel", {0, 0}, {1, 1}, {0, 0}, {-40, -40}, true, false, false},
+      {"column", {0.5f, 0}, {0.5f, 1}, {0, 0}, {1080, 0}, true, false, false},
+      {"column and 3000 each side", {0, 0}, {1, 1}, {0, 0}, {6000, 0}, false, true, false},
+      {"half past the left edge", {0, 0.5f}, {0, 0.5f}, {0, 0}, {200, 200}, false, false, false},
+      {"beyond the left edge", {0, 0.5f}, {0, 0.5f}, {-101, 0}, {200, 200}, false, false, true},
+      {"above the top", {0.5f, 1}, {0.5f, 1}, {0, 150}, {200, 200}, false, false, true},
+  };
+  auto& root = MakeCanvas({1280, 720}, 1);
+  for (const Case& c : cases) Element(root, c.name, c.anchorMin, c.anchorMax, c.position, c.size);
+  Frames();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto* rect = root.Find(c.name)->GetComponent<engine::Rect>();
+    EXPECT_EQ(rect->OnScreen(), c.on);
+    EXPECT_EQ(rect->CoversScreen(), c.covers);
+    EXPECT_EQ(rect->OffScreen(), c.off);
+  }
+}
+
 TEST_F(CanvasLayout, VerticalGroupStacksChildrenWithPaddingSpacingAndAlignment) {
   auto& root = MakeCanvas();
   auto& list = Element(root, "List", {0, 1}, {0, 1}, {0, 0}, {300, 400}, {0, 1});  // top-left corner

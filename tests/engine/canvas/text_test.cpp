@@ -124,11 +124,13 @@ TEST_F(CanvasText, OverflowDropsLinesAddsAnEllipsisAndBestFitShrinks) {
   EXPECT_EQ(dots.lineCount, 1);
   EXPECT_LE(MaxOf(dots).x, 300);
   EXPECT_EQ(dots.glyphs.size(), cut.glyphs.size() - 1);  // letters make room for the ellipsis
+  EXPECT_FALSE(label.Fits());
   label.SetBestFit(true, 10);
   const float size = label.FittedSize(1);
   EXPECT_LT(size, 48);
   EXPECT_GE(size, 10);
   EXPECT_TRUE(label.Layout(1).fits);
+  EXPECT_TRUE(label.Fits());
 }
 
 TEST_F(CanvasText, GlyphsAreRasterisedAtTheirSizeOnTheScreen) {

@@ -248,6 +248,13 @@ TEST_F(AssetsTest, NonPoolableContractRecordsAndFreesItsObjects) {
   EXPECT_TRUE(a->IsPendingDestroy());
   EXPECT_FALSE(p->GetSceneObject().IsPendingDestroy());
   EXPECT_EQ(plain->ReferencesCount(), 0);
+  // The template stays while the other contract still uses it, and goes with that contract's revoke.
+  EXPECT_TRUE(engine.catalogue().IsLoaded("templates/plain"));
+  EXPECT_NE(Get<RecordingChild>(child), nullptr);
+  EXPECT_EQ(child->ReferencesCount(), 2);
+  EXPECT_EQ(engine::Log::ErrorCount(), 0);
+  manager.RevokeAsset(child);
+  EXPECT_FALSE(engine.catalogue().IsLoaded("templates/plain"));
   EXPECT_EQ(engine::Log::ErrorCount(), 0);
 }
 

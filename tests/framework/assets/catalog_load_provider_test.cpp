@@ -66,11 +66,26 @@ TEST_F(AssetsTest, FailedLoadStaysRecordedUntilRevoked) {
   EXPECT_FALSE(first->Reference().IsValid());
 }
 
-TEST_F(AssetsTest, LoadOfAnotherClassYieldsNull) {
-  auto contract =
+TEST_F(AssetsTest, TemplateAskedForAsASceneObjectOrComponentGivesItsPrototype) {
+  auto& prototype = engine.catalogue().LoadNow<engine::Template>("templates/recorder").Prototype();
+  auto asObject =
       std::make_shared<game::CatalogLoadContract<engine::SceneObject>>(game::AssetReference("templates/recorder"));
-  EXPECT_EQ(Get<engine::SceneObject>(contract), nullptr);
-  EXPECT_EQ(contract->AssetObject(), nullptr);
+  EXPECT_EQ(Get<engine::SceneObject>(asObject), &prototype);
+  EXPECT_EQ(asObject->AssetObject(), &prototype);
+  // Recorded: a second request of another class awaits the same load.
+  auto asInstance =
+      std::make_shared<game::CatalogLoadContract<RecordingInstance>>(game::AssetReference("templates/recorder"));
+  EXPECT_EQ(Get<RecordingInstance>(asInstance), prototype.GetComponent<RecordingInstance>());
+  // A class the template's root does not carry gives null.
+  auto asChild =
+      std::make_shared<game::CatalogLoadContract<RecordingChild>>(game::AssetReference("templates/recorder"));
+  EXPECT_EQ(Get<RecordingChild>(asChild), nullptr);
+  EXPECT_EQ(asChild->AssetObject(), nullptr);
+  // Held in the contract, it comes back at once once the shared load is unrecorded.
+  manager.RevokeAsset(asChild);
+  auto again = manager.GetAsset<engine::SceneObject>(asObject);
+  ASSERT_TRUE(again.IsDone());
+  EXPECT_EQ(again.Result(), &prototype);
 }
 
 }  // namespace

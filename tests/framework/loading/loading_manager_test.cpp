@@ -5,6 +5,7 @@
 #include "engine/scene/world.h"
 #include "framework/assets/assets_manager.h"
 #include "framework/assets/assets_service.h"
+#include "framework/assets/catalog_load_provider.h"
 #include "support/engine_test.h"
 
 namespace loading_test {
@@ -54,6 +55,7 @@ class LoadingTest : public EngineTest {
     Group("groups/four", {{"s0", false}, {"s1", false}, {"s2", false}, {"s3", false}});
     Group("groups/broken", {{"missing", false}, {"s0", false}});
     Group("groups/empty", {});
+    folder.WriteContent("templates/prop", R"({ "name": "Prop", "active": false })");
     folder.WriteContent("configs/loading", R"({ "$type": "LoadingConfig", "_basicsLoadingData": "groups/basic",
       "_initialLoadingData": "groups/menu", "_tutorLoadingData": "groups/tutorial" })");
     assets.Construct(service);
@@ -76,7 +78,7 @@ class LoadingTest : public EngineTest {
   }
 
   FakeServices fakes;
-  game::AssetsService service{{}};
+  game::AssetsService service{{std::make_shared<game::CatalogLoadProvider>()}};
   game::AssetsManager assets;
   game::LoadingManager manager;
 };
@@ -124,6 +126,61 @@ TEST_F(LoadingTest, FailedSceneLoadEndsTheLoadWithItsError) {
   auto next = manager.Load(Data("groups/tutorial"));
   Finish(next);
   EXPECT_TRUE(Loaded("tutorial"));
+}
+
+/// A group of one scene that preloads the given templates first.
+std::string PreloadingGroup(const std::vector<std::string>& templates) {
+  std::string list;
+  for (const std::string& id : templates)
+    list += fmt::format(R"({}{{ "$type": "SceneObjectLoadContract", "_assetReference": "{}" }})",
+                        list.empty() ? "" : ",", id);
+  return R"({ "$type": "LoadingData", "PreloadContracts": [)" + list +
+         R"(], "_loadingParameters": [{ "_assetReference": "scenes/s0", "_loadSceneMode": "Additive" }] })";
+}
+
+TEST_F(LoadingTest, PreloadedTemplatesAreLoadedBeforeTheScenesAndKeptUntilTheNextGroup) {
+  folder.WriteContent("groups/preloading", PreloadingGroup({"templates/prop"}));
+  game::LoadingData* group = Data("groups/preloading");
+  ASSERT_EQ(group->PreloadContracts.size(), 1u);
+  auto load = manager.Load(group);
+  bool sceneBeforeTemplate = false;
+  for (int i = 0; i < 200 && !load.IsDone(); ++i) {
+    Frames();
+    if (Loaded("s0") && !engine.catalogue().IsLoaded("templates/prop")) sceneBeforeTemplate = true;
+  }
+  ASSERT_TRUE(load.IsDone());
+  ASSERT_FALSE(load.IsFaulted());
+  EXPECT_FALSE(sceneBeforeTemplate);
+  EXPECT_TRUE(Loaded("s0"));
+  // The template's scene object, its prototype under the catalogue's inactive holder, was obtained and set active.
+  auto* prototype = dynamic_cast<engine::SceneObject*>(group->PreloadContracts[0]->AssetObject());
+  ASSERT_NE(prototype, nullptr);
+  EXPECT_EQ(prototype->Name(), "Prop");
+  EXPECT_TRUE(prototype->IsActiveSelf());
+  EXPECT_FALSE(prototype->IsActiveInHierarchy());
+  EXPECT_EQ(assets.QueuedCount(), 1u);
+
+  // The next group revokes it, and the catalogue lets the template go.
+  Finish(manager.Load(Data("groups/tutorial")));
+  EXPECT_EQ(group->PreloadContracts[0]->AssetObject(), nullptr);
+  EXPECT_FALSE(engine.catalogue().IsLoaded("templates/prop"));
+  EXPECT_EQ(assets.QueuedCount(), 0u);
+}
+
+TEST_F(LoadingTest, APreloadThatYieldsNoObjectEndsTheLoadBeforeItsScenes) {
+  folder.WriteContent("groups/preloading", PreloadingGroup({"templates/prop", "templates/missing"}));
+  auto load = manager.Load(Data("groups/preloading"));
+  Finish(load);
+  ASSERT_TRUE(load.IsFaulted());
+  try {
+    load.Result();
+    FAIL() << "no error";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "A preloaded template of the scene group yielded no object");
+  }
+  EXPECT_FALSE(Loaded("s0"));
+  EXPECT_TRUE(fakes.screen.shown);
+  EXPECT_FALSE(manager.IsLoading());
 }
 
 TEST_F(LoadingTest, LoadAskedForWhileOneRunsIsIgnored) {

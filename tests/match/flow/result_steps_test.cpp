@@ -105,7 +105,7 @@ TEST_F(ResultStepsTest, TutorialWinShowsTheCurrentLevelsRewardAndTouchesNothing)
   EXPECT_TRUE(reports.empty());
   EXPECT_EQ(Get<LevelsManager>().CurrentLevel(), 2);
   ASSERT_NE(Screen<WinTutorialScreen>(), nullptr);
-  EXPECT_EQ(Shown(*Screen<WinTutorialScreen>()), "+125");
+  EXPECT_EQ(Shown(*Screen<WinTutorialScreen>()), "125") << "what a duel pays, without the plus of a gain";
 }
 
 TEST_F(ResultStepsTest, ReleasingAScreenStepThatNeverRanDoesNothing) {

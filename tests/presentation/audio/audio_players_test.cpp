@@ -9,10 +9,12 @@
 #include "framework/assets/assets_service.h"
 #include "framework/assets/catalog_load_provider.h"
 #include "framework/attributes/attributable_instance.h"
+#include "match/flow/gameplay_steps.h"
 #include "presentation/audio/audio_manager.h"
 #include "presentation/audio/event_audio_players.h"
 #include "presentation/audio/playlist_audio_player.h"
 #include "presentation/audio/single_audio_player.h"
+#include "support/configure.h"
 #include "support/engine_test.h"
 #include "units/combat/simple_damage_receiver.h"
 #include "units/gameplay/effect_attributes.h"
@@ -162,6 +164,26 @@ TEST_F(AudioPlayersTest, FadesFollowTheirCurvesAndStopWaitsForTheFadeOut) {
   EXPECT_LE(FramesUntilDone(stop, 10), 5);
   EXPECT_EQ(player.Source()->Volume(), 0);
   EXPECT_FALSE(player.Source()->IsPlaying());
+}
+
+TEST_F(AudioPlayersTest, TheMatchsStopStepFadesTheSoundOutWithoutWaitingForIt) {
+  auto& player = Speaker<game::SingleAudioPlayer>("Fading");
+  player.Play();
+  Frames(4);
+  ASSERT_TRUE(player.Source()->IsPlaying());
+  game::gameplay::StopAudioBehaviour step;
+  game::testing::Configure(step, R"({"_audioPlayer": "player"})", {{"player", &player}});
+  EXPECT_TRUE(step.Execute(nullptr).IsDone());
+  std::vector<float> volumes;
+  while (player.Source()->IsPlaying() && volumes.size() < 60) {
+    Frames();
+    volumes.push_back(player.Source()->Volume());
+  }
+  // 0.3 s of fade at 1/60 s a frame, falling all the way, before the 0.55 s clip would have ended.
+  EXPECT_NEAR(static_cast<float>(volumes.size()), 18, 2);
+  EXPECT_TRUE(std::is_sorted(volumes.rbegin(), volumes.rend()));
+  EXPECT_EQ(volumes.back(), 0);
+  EXPECT_FALSE(player.IsPlayed());
 }
 
 TEST_F(AudioPlayersTest, PlayRestartsStopAndResumeActOnlyOnAPlay) {

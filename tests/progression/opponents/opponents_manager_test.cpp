@@ -140,9 +140,13 @@ TEST_F(OpponentsTest, ASavedNameTheFieldCouldNotHaveGivenIsSetAside) {
     EXPECT_EQ(File("PlayerName.database.damaged"), c.text);
     std::filesystem::remove(DatabaseManager::PathOf("PlayerName") + ".damaged");
   }
-  // Names in any script are names.
-  engine::FileWriter::WriteNow(DatabaseManager::PathOf("PlayerName"), "Zoë 🦊");
-  EXPECT_EQ(Start()->PlayerName(), "Zoë 🦊");
+  // Names in any script are names, up to the name field's 30 characters of four bytes each.
+  std::string foxes;
+  for (int i = 0; i < 30; ++i) foxes += "🦊";
+  for (const std::string& name : {std::string("Zoë 🦊"), foxes}) {
+    engine::FileWriter::WriteNow(DatabaseManager::PathOf("PlayerName"), name);
+    EXPECT_EQ(Start()->PlayerName(), name);
+  }
 }
 
 TEST_F(OpponentsTest, InstallerPassesTheConfigByName) {

@@ -158,11 +158,12 @@ class DamageNumbersTest : public GameplayScreenTest {
     testing::Configure(texts, R"({"_contract": {"_assetReference": "templates/ui/damage_number"}, "_spawnPoint": "self",
       "_moveY": 0.5, "_spawnRandomOffsetX": 0, "_spawnRandomOffsetY": 0, "_spawnRandomOffsetZ": 0, "_objectLifetime": 1})",
                        {{"self", &o.GetTransform()}});
-    auto& numbers = o.AddComponent<VisualizeDamageController>();
-    testing::Configure(numbers, R"({"_simpleDamageReceiver": "receiver", "_popUpTextController": "texts"})",
+    numbers = &o.AddComponent<VisualizeDamageController>();
+    testing::Configure(*numbers, R"({"_simpleDamageReceiver": "receiver", "_popUpTextController": "texts"})",
                        {{"receiver", enemy->GetSceneObject().GetComponent<SimpleDamageReceiver>()}, {"texts", &texts}});
     Inject(o);
     o.SetActive(true);
+    holder = &o;
   }
   std::vector<TextInstance*> Texts() {
     std::vector<TextInstance*> all, live;
@@ -172,6 +173,10 @@ class DamageNumbersTest : public GameplayScreenTest {
       if (!t->AssetGUID().empty() && t->GetSceneObject().IsActiveInHierarchy()) live.push_back(t);
     return live;
   }
+  static std::string Shown(TextInstance* t) { return t->Text()->Text(); }
+
+  engine::SceneObject* holder = nullptr;
+  VisualizeDamageController* numbers = nullptr;
 };
 
 TEST_F(DamageNumbersTest, MarkedHitsAreRedAndLargerAndEveryTextGoesBackToItsPool) {
@@ -203,6 +208,56 @@ TEST_F(DamageNumbersTest, MarkedHitsAreRedAndLargerAndEveryTextGoesBackToItsPool
   Seconds(0.1f);
   ASSERT_EQ(Texts().size(), 1u);
   EXPECT_TRUE(texts[0] == Texts()[0] || texts[1] == Texts()[0]);  // reused from the pool
+}
+
+TEST_F(DamageNumbersTest, HitsWithinTheSumWindowCountUpOnOneNumberThatStaysUntilTheyStop) {
+  testing::Configure(*numbers, R"({"_sumWindow": 0.2})");
+  // A burst: six rounds 0.1 s apart, one of them a headshot, then a pause longer than the window.
+  for (int round = 0; round < 6; ++round) {
+    Hit(*enemy, 10, round == 2 ? Headshot : None);
+    Seconds(0.1f);
+  }
+  ASSERT_EQ(Texts().size(), 1u);
+  TextInstance* sum = Texts()[0];
+  EXPECT_EQ(Shown(sum), "60");
+  EXPECT_EQ(sum->Text()->Colour(), glm::vec4(1, 0, 0, 1));  // red for good once one hit was
+  EXPECT_FLOAT_EQ(sum->Text()->GetTransform().LocalScale().x, 1.3f);
+  Seconds(0.2f);
+  Hit(*enemy, 7);  // 0.3 s after the last round: a number of its own
+  Seconds(0.05f);
+  ASSERT_EQ(Texts().size(), 2u);
+  EXPECT_EQ(Shown(sum), "60");
+  // More than a lifetime after the burst's first round, 0.65 s after its last: the sum still shows, fading.
+  Seconds(0.3f);
+  EXPECT_EQ(Texts().size(), 2u);
+  EXPECT_GT(sum->AlphaGroup()->Alpha(), 0.5f);
+  EXPECT_LT(sum->AlphaGroup()->Alpha(), 1);
+  Seconds(0.5f);  // a lifetime after the last round
+  ASSERT_EQ(Texts().size(), 1u);
+  EXPECT_EQ(Shown(Texts()[0]), "7");
+}
+
+TEST_F(DamageNumbersTest, DisablingTheControllerTakesItsNumbersOffAtOnce) {
+  Hit(*enemy, 12);
+  Hit(*enemy, 8);
+  Seconds(0.2f);
+  ASSERT_EQ(Texts().size(), 2u);
+  holder->SetActive(false);  // the result shows
+  EXPECT_TRUE(Texts().empty());
+  Hit(*enemy, 5);  // nobody listens any more
+  Frames();
+  EXPECT_TRUE(Texts().empty());
+
+  // Back on at once, 3 m higher: a number reused from the pool rises from there, since the rise of its last use,
+  // still under way, was stopped with it.
+  holder->SetActive(true);
+  holder->GetTransform().SetPosition({1, 5, 3});
+  Hit(*enemy, 3);
+  Seconds(0.1f);
+  ASSERT_EQ(Texts().size(), 1u);
+  const float y = Texts()[0]->GetTransform().Position().y;
+  EXPECT_GT(y, 5);
+  EXPECT_LT(y, 5.25f);
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ TEST_F(MenuScreensTest, TheBarShowsTheWinsLeftToTheNextWeapon) {
     MainMenuScreen* menu = Show<MainMenuScreen>();
     ASSERT_NE(menu, nullptr);
     Frames(2);
-    EXPECT_FLOAT_EQ(Picture(*menu, "UnlockBar/Bar/Fill").FillAmount(), c.fill);
+    EXPECT_FLOAT_EQ(Picture(*menu, "UnlockBar/Fill").FillAmount(), c.fill);
     EXPECT_EQ(Text(*menu, "UnlockBar/UnlockText"), c.text);
     EXPECT_EQ(Picture(*menu, "UnlockBar/Weapon").Sprite(), Sprite(c.next));
     EXPECT_FALSE(Part(*menu, "UnlockBar/Glow").IsActiveSelf());
@@ -104,7 +104,7 @@ TEST_F(MenuScreensTest, AWeaponWaitingAtTheWinCountIsUnlockedOnceByOneTapAfterAR
   Frames(2);
   EXPECT_TRUE(Part(*menu, "UnlockPanel").IsActiveSelf());
   EXPECT_EQ(Text(*menu, "UnlockBar/UnlockText"), "Unlocked!");
-  EXPECT_FLOAT_EQ(Picture(*menu, "UnlockBar/Bar/Fill").FillAmount(), 1);
+  EXPECT_FLOAT_EQ(Picture(*menu, "UnlockBar/Fill").FillAmount(), 1);
   EXPECT_TRUE(Part(*menu, "UnlockBar/Glow").IsActiveSelf());
   EXPECT_EQ(Picture(*menu, "UnlockPanel/Weapon").Sprite(), Sprite(Minigun));
   EXPECT_EQ(Text(*menu, "UnlockPanel/UnlockName"), "Minigun");
@@ -135,15 +135,29 @@ TEST_F(MenuScreensTest, AWeaponWaitingAtTheWinCountIsUnlockedOnceByOneTapAfterAR
       << "saved once";
 }
 
-TEST_F(MenuScreensTest, PastTheLastThresholdTheBarIsHidden) {
+TEST_F(MenuScreensTest, PastTheLastThresholdTheWholeUnlockCardIsHidden) {
   Get<WeaponsManager>().UnlockWeapon(Minigun);
   Get<WeaponsManager>().UnlockWeapon(Shotgun);
   SetWins(9);
   MainMenuScreen* menu = Show<MainMenuScreen>();
   ASSERT_NE(menu, nullptr);
   Frames(2);
-  EXPECT_FALSE(Part(*menu, "UnlockBar/Bar").IsActiveSelf());
+  EXPECT_FALSE(Part(*menu, "UnlockBar").IsActiveSelf()) << "the card, not only its bar";
   EXPECT_FALSE(Part(*menu, "UnlockPanel").IsActiveSelf());
+}
+
+TEST_F(MenuScreensTest, TheTapThatUnlocksTheLastWeaponHidesTheUnlockCard) {
+  Get<WeaponsManager>().UnlockWeapon(Minigun);
+  SetWins(7);
+  MainMenuScreen* menu = Show<MainMenuScreen>();
+  ASSERT_NE(menu, nullptr);
+  Frames(2);
+  ASSERT_TRUE(Part(*menu, "UnlockPanel").IsActiveSelf());
+  EXPECT_TRUE(Part(*menu, "UnlockBar").IsActiveSelf()) << "it shows the shotgun's unlock under the panel";
+  Run(5);
+  Click(*menu, "UnlockPanel");
+  EXPECT_EQ(Get<WeaponsManager>().UnlockedWeapons(), (std::vector<WeaponId>{Pistol, Minigun, Shotgun}));
+  EXPECT_FALSE(Part(*menu, "UnlockBar").IsActiveSelf());
 }
 
 TEST_F(MenuScreensTest, PlayShowsFindMatchBeforeTheMenuGoes) {

@@ -3,14 +3,18 @@
 #include <vector>
 
 #include "economy/inventories/inventories_manager.h"
+#include "economy/items/item_data.h"
+#include "economy/items/items_manager.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/canvas/rect.h"
+#include "framework/attributes/engine_attributes.h"
 #include "framework/events/events_manager.h"
 #include "framework/events/game_events.h"
 #include "framework/loading/loading_manager.h"
 #include "match/support/booted_game.h"
 #include "progression/tasks/tasks_manager.h"
+#include "support/configure.h"
 #include "ui/elements/button.h"
 #include "ui/elements/ui_manager.h"
 #include "ui/elements/ui_names.h"
@@ -67,7 +71,15 @@ class TasksPanelTest : public BootedGame {
     EXPECT_NE(found, nullptr) << path;
     return *found;
   }
-  static void Click(engine::SceneObject& object) { object.GetComponent<Button>()->OnPointerUp.Raise(); }
+  /// A press on the button that ends over it after `seconds` of unscaled time: with none, a tap.
+  void Press(engine::SceneObject& object, double seconds = 0) {
+    Button* button = object.GetComponent<Button>();
+    ASSERT_NE(button, nullptr);
+    button->PointerDown(InputData());
+    Frames(static_cast<int>(seconds * 60 + 0.5));
+    button->PointerUp(InputData(), true);
+  }
+  void Click(engine::SceneObject& object) { Press(object); }
   /// The texts of the daily rows, top to bottom.
   static std::vector<std::string> DailyRows(TaskScreen& screen) {
     std::vector<std::string> texts;
@@ -170,6 +182,66 @@ TEST_F(TasksPanelTest, RowsShowProgressAndStandCompleteFirstClaimedLast) {
                                                          "2 wins and 300 stars", "Win a duel"}));
   EXPECT_TRUE(Row(screen, 0).GetSceneObject().Find("Done")->IsActiveSelf());
   EXPECT_FALSE(Row(screen, 0).GetSceneObject().Find("ClaimButton")->IsActiveSelf());
+}
+
+TEST_F(TasksPanelTest, ExperienceWearsItsOwnIconOnTheRowsAndTheCounters) {
+  TaskScreen& screen = Show();
+  auto icon = [&](const std::string& item) {
+    return Get<ItemsManager>().GetItemData(item)->GetAttribute<StaticsTag, SpriteAttribute>()->Value();
+  };
+  auto shown = [&](const char* path) { return Part(screen, path).GetComponent<engine::Image>()->Sprite(); };
+  const std::string daily = icon("daily_experience");
+  EXPECT_NE(daily, icon("stars"));
+  EXPECT_EQ(icon("main_experience"), daily);
+  EXPECT_EQ(shown("Panel/DailyTab/Header/Experience/Icon"), daily);  // also what flies to it at a claim
+  EXPECT_EQ(Row(screen, 0).GetSceneObject().Find("Reward/Icon")->GetComponent<engine::Image>()->Sprite(), daily);
+  Click(Part(screen, "Panel/Tabs/MainButton"));
+  Frames(2);
+  EXPECT_EQ(shown("Panel/MainTab/Header/Experience/Icon"), daily);
+}
+
+TEST_F(TasksPanelTest, ButtonsHeldPastTheClickTimeDoNothing) {
+  Win(1);
+  TaskScreen& screen = Show();
+  // A go-to button on the first row, as the rows will have.
+  TaskContainer& row = Row(screen, 0);
+  row.GetSceneObject().SetActive(false);
+  engine::SceneObject& goTo = world().CreateObject("GoTo", &row.GetSceneObject());
+  goTo.AddComponent<engine::Rect>();
+  goTo.AddComponent<Button>();
+  Configure(row, R"({"_goToButton": "GoTo"})", {{"GoTo", goTo.GetComponent<Button>()}});
+  row.GetSceneObject().SetActive(true);
+  int goes = 0;
+  row.OnGoTo.Subscribe(engine::Delegate<void(Task*)>::FromFunction([&goes](Task*) { ++goes; }));
+  engine::SceneObject& claim = *row.GetSceneObject().Find("ClaimButton");
+  engine::SceneObject& rung = Part(screen, "Panel/DailyTab/Ladder/Rung1/ClaimButton");
+  engine::SceneObject& mainTab = Part(screen, "Panel/Tabs/MainButton");
+  const int stars = Stars();
+
+  // Held for a second: no claim, no rung, no switch, no go-to.
+  Press(claim, 1);
+  Frames(2);
+  EXPECT_EQ(Experience(), 0);
+  Press(goTo, 1);
+  EXPECT_EQ(goes, 0);
+  Press(mainTab, 1);
+  EXPECT_TRUE(Part(screen, "Panel").GetComponent<TabController>()->IsDailyActive());
+
+  // Tapped, each acts.
+  Press(claim, 0.4);
+  Frames(2);
+  EXPECT_EQ(Experience(), 10);
+  ASSERT_TRUE(rung.IsActiveSelf());
+  Press(rung, 1);
+  Frames(2);
+  EXPECT_EQ(Stars(), stars);
+  Press(rung);
+  Frames(2);
+  EXPECT_EQ(Stars(), stars + 50);
+  Press(goTo);
+  EXPECT_EQ(goes, 1);
+  Press(mainTab);
+  EXPECT_FALSE(Part(screen, "Panel").GetComponent<TabController>()->IsDailyActive());
 }
 
 TEST_F(TasksPanelTest, ARungReachedByAClaimIsGrantedOnceHoweverOftenItIsPressedOrThePanelOpened) {
