@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -114,6 +115,60 @@ TEST_F(GeneratorsTest, ArgumentsAreCheckedInOrderBeforeAnythingIsWritten) {
   game::AttributeGenerator().Generate(base, out, "Fuel", "");
   EXPECT_NE(Read(std::filesystem::path(out) / "Fuel.h").find("class Fuel final"), std::string::npos);
   EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(out) / "deeper" / "Fuel.h"));
+}
+
+// Names become file names and source text: a class name that is no C++ identifier, or a namespace that is not
+// identifiers joined by "::", is refused with its own message before anything is written, by every generator.
+TEST_F(GeneratorsTest, NamesThatAreNotCppNamesAreRefusedBeforeAnythingIsWritten) {
+  const std::filesystem::path out = folder.root / "out" / "inner";
+  const engine::TypeInfo* base = &engine::TypeOf<game::IntAttribute>();
+  using Generate = std::function<void(const std::string& name, const std::string& ns)>;
+  const std::vector<std::pair<std::string, Generate>> generators = {
+      {"attribute", [&](auto& name, auto& ns) { game::AttributeGenerator().Generate(base, out.string(), name, ns); }},
+      {"handler",
+       [&](auto& name, auto& ns) {
+         const engine::TypeInfo named(name, base, typeid(void));
+         game::HandleCodeGenerator().GenerateAttributeHandler(&named, out.string(), ns);
+       }},
+      {"simple",
+       [&](auto& name, auto&) {
+         game::SimpleAttributeGenerator::Generate(out.string(), name, "IntAttribute", true, "int32_t");
+       }},
+  };
+  std::filesystem::create_directories(out);  // the handler writer needs it; the others would make it
+  const std::vector<std::string> badNames = {"../x", "../../x", "x/y",   (folder.root / "x").string(), "a b", "1x",
+                                             "x.y",  "x-y",     "class", "\xc3\xa9t\xc3\xa9",          "x\n"};
+  const std::vector<std::string> badNamespaces = {"../x", "A::", "::A", "A:::B", "A.B", "a/b", "A::int", "A B"};
+  for (const auto& [kind, generate] : generators) {
+    SCOPED_TRACE(kind);
+    std::vector<std::pair<std::string, std::string>> cases;
+    // A handler is named after its attribute: "classHandler" is a fine name.
+    const std::string suffix = kind == "handler" ? "Handler" : "";
+    for (const std::string& name : badNames)
+      if (suffix.empty() || name != "class") cases.push_back({name, ""});
+    if (kind != "simple")  // its namespace is its own
+      for (const std::string& ns : badNamespaces) cases.push_back({"Fuel", ns});
+    for (const auto& [name, ns] : cases) {
+      try {
+        generate(name, ns);
+        ADD_FAILURE() << "written: " << name << " in " << ns;
+      } catch (const std::invalid_argument& e) {
+        const std::string expected = ns.empty() ? "is not a C++ identifier" : "is not C++ identifiers joined by ::";
+        EXPECT_NE(std::string(e.what()).find(expected), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find('"' + (ns.empty() ? name + suffix : ns) + '"'), std::string::npos)
+            << e.what();
+      }
+    }
+    // Every name above that escapes its folder lands within the test's own.
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.root))
+      EXPECT_FALSE(entry.is_regular_file()) << entry.path();
+  }
+
+  // Identifiers with underscores and digits, and qualified namespaces, are written.
+  game::AttributeGenerator().Generate(base, out.string(), "_Fuel2", "Game::Items_2");
+  EXPECT_NE(Read(out / "_Fuel2.h").find("namespace Game::Items_2 {"), std::string::npos);
+  game::HandleCodeGenerator().GenerateAttributeHandler(base, out.string(), "Game::Items");
+  EXPECT_TRUE(std::filesystem::exists(out / "IntAttributeHandler.h"));
 }
 
 TEST_F(GeneratorsTest, TextFollowsTheBaseAndTheNamespace) {

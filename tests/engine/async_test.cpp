@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/describe.h"
@@ -60,6 +62,21 @@ struct UnwindProbe {
 engine::Async<> WaitsForever(bool* unwound) {
   UnwindProbe probe{unwound};
   for (;;) co_await engine::NextFrame();
+}
+
+using Note = std::function<void(const std::string&)>;
+
+/// Notes each end of an end-of-frame wait, then waits again, `times` in all.
+engine::Async<> AtEndsOfFrames(Note note, std::string name, int times) {
+  for (int i = 0; i < times; ++i) {
+    co_await engine::EndOfFrame();
+    note(name);
+  }
+}
+
+engine::Async<> AtNextFrame(Note note, std::string name) {
+  co_await engine::NextFrame();
+  note(name);
 }
 
 engine::Async<> WaitCancelled(engine::CancelToken token, bool* reachedEnd) {
@@ -168,6 +185,32 @@ TEST(AsyncShutdown, TasksStillWaitingAreUnwoundWithTheEngine) {
     EXPECT_FALSE(unwound);
   }
   EXPECT_TRUE(unwound);
+}
+
+// An end-of-frame wait begun in a frame's update resumes after that frame's late update; one begun while end-of-frame
+// waits resume, or in drawing, resumes at the end of the next frame. A next-frame wait resumes in the next update.
+TEST_F(Async, AnEndOfFrameWaitResumesAtTheEndOfTheFrameItBeganIn) {
+  std::vector<std::string> log;
+  const uint64_t first = engine.time.FrameCount() + 1;
+  const Note note = [&](const std::string& what) {
+    log.push_back(what + " " + std::to_string(engine.time.FrameCount() - first));
+  };
+  using Hook = engine::Event<>::Handler;
+  std::vector<engine::Async<>> tasks;
+  engine.onUpdate.Subscribe(Hook::FromFunction([&] {
+    if (engine.time.FrameCount() != first) return;
+    note("update");
+    tasks.push_back(AtEndsOfFrames(note, "end", 2));
+    tasks.push_back(AtNextFrame(note, "next"));
+  }));
+  engine.onLate.Subscribe(Hook::FromFunction([&] { note("late"); }));
+  engine.onDraw.Subscribe(Hook::FromFunction([&] {
+    if (engine.time.FrameCount() == first) tasks.push_back(AtEndsOfFrames(note, "begun in drawing", 1));
+  }));
+  Frames(3);
+  EXPECT_EQ(log, (std::vector<std::string>{"update 0", "late 0", "end 0", "next 1", "late 1", "end 1",
+                                           "begun in drawing 1", "late 2"}));
+  for (const auto& task : tasks) EXPECT_TRUE(task.IsDone());
 }
 
 TEST_F(Async, DelaysFollowScaledOrUnscaledTime) {

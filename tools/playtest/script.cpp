@@ -10,6 +10,7 @@
 #include "duel.h"
 #include "engine/content/catalogue.h"
 #include "engine/device/file_writer.h"
+#include "engine/device/gallery/gallery.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/transform.h"
@@ -85,8 +86,10 @@ void Runner::Step() {
     ++_quietFrames;
     _quietAllocations += allocated;
   }
-  // Each frame's file writes end before the next frame (outside its time), so a run does not hang on the disk.
+  // Each frame's file writes and picture reads end before the next frame (outside its time), so a run neither hangs
+  // on the disk nor depends on how busy the machine is.
   _engine.files().Flush();
+  engine::FinishPictureReads();
   KeepWeapon();
   double micros = std::chrono::duration<double, std::micro>(end - start).count();
   // Frame times leave drawing out.

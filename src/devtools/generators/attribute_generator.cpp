@@ -15,6 +15,8 @@ void AttributeGenerator::Generate(const engine::TypeInfo* baseClassType, const s
   if (outputDirectory.empty())
     throw std::invalid_argument("Output directory cannot be null or empty. (outputDirectory)");
   if (newClassName.empty()) throw std::invalid_argument("New class name cannot be null or empty. (newClassName)");
+  SourceTemplates::CheckClassName(newClassName, "newClassName");
+  SourceTemplates::CheckNamespace(namespaceName, "namespaceName");
   std::filesystem::create_directories(outputDirectory);
   SourceTemplates::WriteFile((std::filesystem::path(outputDirectory) / (newClassName + ".h")).string(),
                              GenerateClassCode(*baseClassType, newClassName, namespaceName));

@@ -11,7 +11,8 @@ namespace game {
 class AttributeGenerator {
  public:
   /// Writes `<newClassName>.h` into the directory, creating it, and replaces a file of that name. Fails with
-  /// std::invalid_argument, before anything is written, on a missing base, directory or name.
+  /// std::invalid_argument, before anything is written, on a missing base, directory or name, a name that is not a
+  /// C++ identifier or a namespace that is not one or more of them joined by "::".
   void Generate(const engine::TypeInfo* baseClassType, const std::string& outputDirectory,
                 const std::string& newClassName, const std::string& namespaceName);
   std::string GenerateClassCode(const engine::TypeInfo& baseClassType, const std::string& className,

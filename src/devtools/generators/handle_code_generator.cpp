@@ -26,7 +26,10 @@ void HandleCodeGenerator::GenerateAttributeHandler(const engine::TypeInfo* attri
   if (!attributeType) throw std::invalid_argument("Value cannot be missing: attributeType");
   if (outputDirectory.empty())
     throw std::invalid_argument("Output directory cannot be null or empty. (outputDirectory)");
-  SourceTemplates::WriteFile((std::filesystem::path(outputDirectory) / (attributeType->Name() + "Handler.h")).string(),
+  const std::string className = attributeType->Name() + "Handler";
+  SourceTemplates::CheckClassName(className, "attributeType");
+  SourceTemplates::CheckNamespace(namespaceName, "namespaceName");
+  SourceTemplates::WriteFile((std::filesystem::path(outputDirectory) / (className + ".h")).string(),
                              GenerateAttributeHandlerCode(*attributeType, namespaceName));
 }
 

@@ -16,7 +16,8 @@ class HandleCodeGenerator {
   static const std::map<std::string, std::string> TypeShortNames;
 
   /// Writes `<attribute>Handler.h` into an existing directory, replacing a file of that name. Fails with
-  /// std::invalid_argument, before anything is written, on a missing attribute or directory.
+  /// std::invalid_argument, before anything is written, on a missing attribute or directory, an attribute whose
+  /// handler's name would not be a C++ identifier, or a namespace that is not identifiers joined by "::".
   void GenerateAttributeHandler(const engine::TypeInfo* attributeType, const std::string& outputDirectory,
                                 const std::string& namespaceName);
   std::string GenerateAttributeHandlerCode(const engine::TypeInfo& attributeType, const std::string& namespaceName);

@@ -17,6 +17,7 @@ void SimpleAttributeGenerator::Generate(const std::string& outputDirectory, cons
 void SimpleAttributeGenerator::GenerateAttrubute(const std::string& outputDirectory,
                                                  const std::string& attributeClassName,
                                                  const std::string& baseAttributeClassName) {
+  SourceTemplates::CheckClassName(attributeClassName, "attributeClassName");
   std::filesystem::create_directories(outputDirectory);
   SourceTemplates::Base base{baseAttributeClassName, {}, true};
   if (const engine::TypeInfo* known = engine::TypeRegistry::Find(baseAttributeClassName)) {
@@ -32,6 +33,7 @@ void SimpleAttributeGenerator::GenerateAttrubute(const std::string& outputDirect
 void SimpleAttributeGenerator::GenerateAttributeHandler(const std::string& outputDirectory,
                                                         const std::string& attributeClassName,
                                                         const std::string& handlerValueTypeName) {
+  SourceTemplates::CheckClassName(attributeClassName, "attributeClassName");
   IndentedStringBuilder out;
   // "object" names no value type: the handler then follows the attribute's change event.
   const std::string valueType = handlerValueTypeName == "object" ? std::string() : handlerValueTypeName;

@@ -4,7 +4,8 @@
 namespace game {
 
 /// Writes an attribute class, and its handler if asked, from plain names into the `Experimental` namespace. It checks
-/// nothing: a base that no class describes gets no include, and file errors pass through.
+/// only that the class name is a C++ identifier, before anything is written: a base that no class describes gets no
+/// include, and file errors pass through.
 class SimpleAttributeGenerator {
  public:
   static void Generate(const std::string& outputDirectory, const std::string& attributeClassName,

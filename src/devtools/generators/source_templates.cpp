@@ -1,7 +1,9 @@
 #include "devtools/generators/source_templates.h"
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 #include "engine/core/type.h"
@@ -24,6 +26,25 @@ void CloseNamespace(IndentedStringBuilder& out, const std::string& namespaceName
 std::string Qualified(const std::string& namespaceName, const std::string& name) {
   return namespaceName.empty() ? name : namespaceName + "::" + name;
 }
+
+// The words that cannot name a class or a namespace, alternative operator spellings included.
+constexpr std::string_view kKeywords[] = {
+    "alignas",     "alignof",   "and",        "and_eq",    "asm",      "auto",         "bitand",
+    "bitor",       "bool",      "break",      "case",      "catch",    "char",         "char8_t",
+    "char16_t",    "char32_t",  "class",      "compl",     "concept",  "const",        "consteval",
+    "constexpr",   "constinit", "const_cast", "continue",  "co_await", "co_return",    "co_yield",
+    "decltype",    "default",   "delete",     "do",        "double",   "dynamic_cast", "else",
+    "enum",        "explicit",  "export",     "extern",    "false",    "float",        "for",
+    "friend",      "goto",      "if",         "inline",    "int",      "long",         "mutable",
+    "namespace",   "new",       "noexcept",   "not",       "not_eq",   "nullptr",      "operator",
+    "or",          "or_eq",     "private",    "protected", "public",   "register",     "reinterpret_cast",
+    "requires",    "return",    "short",      "signed",    "sizeof",   "static",       "static_assert",
+    "static_cast", "struct",    "switch",     "template",  "this",     "thread_local", "throw",
+    "true",        "try",       "typedef",    "typeid",    "typename", "union",        "unsigned",
+    "using",       "virtual",   "void",       "volatile",  "wchar_t",  "while",        "xor",
+    "xor_eq"};
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 }  // namespace
 
@@ -146,6 +167,35 @@ std::string SourceTemplates::AttributeFieldName(const std::string& attributeName
   std::string field = "_";
   for (char c : attributeName) field += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return field;
+}
+
+bool SourceTemplates::IsIdentifier(std::string_view text) {
+  if (text.empty() || std::isdigit(static_cast<unsigned char>(text.front()))) return false;
+  const bool word = std::all_of(text.begin(), text.end(), [](char c) {
+    return c == '_' || (static_cast<unsigned char>(c) < 0x80 && std::isalnum(static_cast<unsigned char>(c)));
+  });
+  return word && std::find(std::begin(kKeywords), std::end(kKeywords), text) == std::end(kKeywords);
+}
+
+bool SourceTemplates::IsQualifiedName(std::string_view text) {
+  for (;;) {
+    const size_t end = text.find("::");
+    if (!IsIdentifier(text.substr(0, end))) return false;
+    if (end == std::string_view::npos) return true;
+    text.remove_prefix(end + 2);
+  }
+}
+
+void SourceTemplates::CheckClassName(const std::string& name, const std::string& argument) {
+  if (!IsIdentifier(name))
+    throw std::invalid_argument("Class name " + Quoted(name) +
+                                " is not a C++ identifier (letters, digits and _, not a keyword). (" + argument + ")");
+}
+
+void SourceTemplates::CheckNamespace(const std::string& namespaceName, const std::string& argument) {
+  if (!namespaceName.empty() && !IsQualifiedName(namespaceName))
+    throw std::invalid_argument("Namespace " + Quoted(namespaceName) +
+                                " is not C++ identifiers joined by ::, such as Game::Items. (" + argument + ")");
 }
 
 void SourceTemplates::WriteFile(const std::string& path, const std::string& text) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "devtools/generators/indented_string_builder.h"
 
@@ -39,6 +40,16 @@ struct SourceTemplates {
   static std::string HeaderOf(const engine::TypeInfo& type);
   /// "_" and the name in lower case: the handler's field for its attribute.
   static std::string AttributeFieldName(const std::string& attributeName);
+  /// Whether the text is a C++ identifier (ASCII letters, digits and underscores, not starting with a digit) that is
+  /// not a keyword.
+  static bool IsIdentifier(std::string_view text);
+  /// Whether the text is identifiers joined by "::", such as "Game::Items".
+  static bool IsQualifiedName(std::string_view text);
+  /// Fail with std::invalid_argument, naming the argument, unless the class name is an identifier: a name is also the
+  /// generated file's name, so nothing else may reach the file system.
+  static void CheckClassName(const std::string& name, const std::string& argument);
+  /// The same for a namespace, which is empty (none) or a qualified name.
+  static void CheckNamespace(const std::string& namespaceName, const std::string& argument);
   /// Writes the text to the file, replacing it; a folder that does not exist fails.
   static void WriteFile(const std::string& path, const std::string& text);
 };

@@ -64,7 +64,12 @@ engine::Async<> AddImage::LoadImage(std::string path, engine::Ref<engine::Image>
   }
   std::shared_ptr<engine::Picture> picture = std::move(decoded).ToPicture();
   const int f = TextureCompressionRate::TextureCompressionRatio(picture->Width(), picture->Height());
-  if (f > 1) picture = engine::Resized(*picture, picture->Width() / f, picture->Height() / f);
+  // A very thin picture (2600 x 3) keeps a pixel across rather than shrinking to nothing.
+  if (f > 1) picture = engine::Resized(*picture, std::max(1, picture->Width() / f), std::max(1, picture->Height() / f));
+  if (!picture) {
+    engine::Log::Warning("[AddImage] Cannot show " + path + ": it cannot be scaled down");
+    co_return;
+  }
   texture = picture;
   if (engine::Image* image = output.Get()) image->SetPicture(picture);
 }

@@ -248,7 +248,7 @@ class FrameWait : public WaitNode {
   WaitPhase _phase;
 };
 
-/// Resumes in the update step of the next frame.
+/// Resumes in the update step of the next frame (or at the given point of it).
 class NextFrameWait final : public FrameWait {
  public:
   explicit NextFrameWait(CancelToken t, WaitPhase phase = WaitPhase::Update);
@@ -256,6 +256,14 @@ class NextFrameWait final : public FrameWait {
 
  private:
   uint64_t _frame;
+};
+
+/// Resumes at the end of the current frame, after its late update: a wait begun once that point has passed (while
+/// its waits resume, or in drawing) resumes at the end of the next frame.
+class EndOfFrameWait final : public FrameWait {
+ public:
+  explicit EndOfFrameWait(CancelToken t) : FrameWait(WaitPhase::EndOfFrame, std::move(t)) {}
+  bool Ready() override { return true; }
 };
 
 enum class TimeKind { Scaled, Unscaled };
@@ -287,9 +295,7 @@ class UntilWait final : public FrameWait {
 };
 
 inline NextFrameWait NextFrame(CancelToken token = {}) { return NextFrameWait(std::move(token)); }
-inline NextFrameWait EndOfFrame(CancelToken token = {}) {
-  return NextFrameWait(std::move(token), WaitPhase::EndOfFrame);
-}
+inline EndOfFrameWait EndOfFrame(CancelToken token = {}) { return EndOfFrameWait(std::move(token)); }
 /// Seconds of scaled game time.
 inline DelayWait Delay(double seconds, CancelToken token = {}) {
   return DelayWait(seconds, TimeKind::Scaled, std::move(token));

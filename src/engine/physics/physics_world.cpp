@@ -300,11 +300,11 @@ void PhysicsWorld::Impl::Remove(Rigidbody& body) {
   BodyState* s = body._state.get();
   if (!s) return;
   RemoveJointsOf(body);
-  if (s->body) {
-    body._velocity = ToGlm(s->body->getLinearVelocity());
-    body._angularVelocity = ToGlm(s->body->getAngularVelocity());
-    if (s->inWorld) dynamics.removeRigidBody(s->body.get());
-  }
+  if (s->body && s->inWorld) dynamics.removeRigidBody(s->body.get());
+  // A body that comes back (a pooled object used again) starts at rest: nothing of this life carries over.
+  body._velocity = body._angularVelocity = body._force = body._torque = glm::vec3(0);
+  body._movePosition.reset();
+  body._moveRotation.reset();
   for (Collider* c : colliders)
     if (c->_state->body == &body) {
       c->_state->body = nullptr;
@@ -425,13 +425,18 @@ void PhysicsWorld::Impl::BuildStandalone(Collider& c) {
 void PhysicsWorld::Impl::RebuildBody(Rigidbody& rb) {
   BodyState& s = *rb._state;
   RemoveJointsOf(rb);
+  // A body that was simulated keeps moving through a rebuild (a new collider, a new mass); a new one, or one that was
+  // kinematic, starts with what it was given since, which is rest unless something set a velocity.
   glm::vec3 velocity = rb._velocity, angular = rb._angularVelocity;
   if (s.body) {
-    velocity = ToGlm(s.body->getLinearVelocity());
-    angular = ToGlm(s.body->getAngularVelocity());
+    if (s.inWorld && !s.body->isKinematicObject()) {
+      velocity = ToGlm(s.body->getLinearVelocity());
+      angular = ToGlm(s.body->getAngularVelocity());
+    }
     if (s.inWorld) dynamics.removeRigidBody(s.body.get());
     s.inWorld = false;
   }
+  rb._velocity = rb._angularVelocity = glm::vec3(0);
   Transform& t = rb.GetTransform();
   const glm::vec3 position = t.Position();
   const glm::quat rotation = t.Rotation();

@@ -77,25 +77,34 @@ void Rigidbody::Sleep() {
   }
 }
 
+bool Rigidbody::Simulated() const {
+  return _state && _state->body && !_isKinematic && !_state->body->isKinematicObject();
+}
+
+// A kinematic body reports how it is moved; one switched to dynamic and not yet rebuilt, what it was given since.
 glm::vec3 Rigidbody::Velocity() const {
-  return _state && _state->body ? ToGlm(_state->body->getLinearVelocity()) : _velocity;
+  if (Simulated() || (_isKinematic && _state && _state->body)) return ToGlm(_state->body->getLinearVelocity());
+  return _velocity;
 }
 void Rigidbody::SetVelocity(glm::vec3 v) {
-  _velocity = v;
-  if (_state && _state->body && !_isKinematic) {
-    _state->body->setLinearVelocity(ToBt(v));
-    _state->body->activate();
+  if (!Simulated()) {
+    _velocity = v;  // for when it is next built
+    return;
   }
+  _state->body->setLinearVelocity(ToBt(v));
+  _state->body->activate();
 }
 glm::vec3 Rigidbody::AngularVelocity() const {
-  return _state && _state->body ? ToGlm(_state->body->getAngularVelocity()) : _angularVelocity;
+  if (Simulated() || (_isKinematic && _state && _state->body)) return ToGlm(_state->body->getAngularVelocity());
+  return _angularVelocity;
 }
 void Rigidbody::SetAngularVelocity(glm::vec3 w) {
-  _angularVelocity = w;
-  if (_state && _state->body && !_isKinematic) {
-    _state->body->setAngularVelocity(ToBt(w));
-    _state->body->activate();
+  if (!Simulated()) {
+    _angularVelocity = w;
+    return;
   }
+  _state->body->setAngularVelocity(ToBt(w));
+  _state->body->activate();
 }
 
 glm::vec3 Rigidbody::Position() const {

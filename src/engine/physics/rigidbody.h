@@ -69,6 +69,8 @@ class Rigidbody final : public Component {
   friend struct PhysicsWorld::Impl;
   void Enable() override;
   void Disable() override;
+  /// Whether the library's body moves as this dynamic body, so that velocities go to it directly.
+  bool Simulated() const;
 
   float _mass = 1;                // kg
   float _drag = 0;                // 1/s, linear
@@ -79,7 +81,9 @@ class Rigidbody final : public Component {
   bool _canSleep = true;
   int _collisionGroup = 0;
 
-  glm::vec3 _velocity{0};  // held while the body is out of the simulation
+  // Given while the body is out of the simulation or kinematic, for its next build; a body that comes back from
+  // being disabled or kinematic starts at rest unless something set them.
+  glm::vec3 _velocity{0};
   glm::vec3 _angularVelocity{0};
   glm::vec3 _force{0};   // gathered for the next step, N
   glm::vec3 _torque{0};  // N·m

@@ -139,9 +139,6 @@ engine::Async<> DropWeaponHandler::SpawnLoot() {
     }
   auto* body = loot->GetComponent<engine::Rigidbody>();
   if (!body) co_return;
-  // A copy used before comes back from its pool still moving as it was when it went.
-  body->SetVelocity(glm::vec3(0));
-  body->SetAngularVelocity(glm::vec3(0));
   const glm::vec3 toBody = _transform ? _transform->Position() - PushOrigin() : glm::vec3(0);
   body->AddForce(SafeNormalize(toBody) * _force, engine::ForceMode::VelocityChange);
   auto& random = engine::Engine::Current().random;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "economy/economy_fixture.h"
 #include "economy/items/item_data.h"
 #include "economy/items/items_receiver.h"
@@ -269,6 +271,47 @@ TEST_F(LootTest, AReleaseTimerStopsOnceTheReceiverIsSet) {
   Frames(70);
   EXPECT_EQ(Held(receiver, "stars"), 4);
   EXPECT_FALSE(loot->GetSceneObject().IsActiveSelf());
+}
+
+// Pickups with kinematic bodies, as the game's are: one flown to its receiver and taken again from its pool lies still
+// where the factory puts it, nothing of its flight left in its body.
+TEST_F(LootTest, APickupTakenAgainLiesStillWhereItIsPut) {
+  const std::string body = R"(, {"$type": "Rigidbody", "_isKinematic": true, "_useGravity": false})";
+  folder.WriteContent("loot/collectable_body", Pickup("Collectable", body + R"(, {"$type": "ItemInstanceController",
+      "_itemInstance": ".", "_transform": ".", "_rigidbody": ".", "_isFollow": true})",
+                                                      R"({"$type": "RewardAttribute"})"));
+  folder.WriteContent("loot/tradeable_body", Pickup("Tradeable", body + R"(, {"$type": "TradebleInstanceController",
+      "_itemInstance": ".", "_transform": ".", "_rigidbody": ".", "_flyHeight": 3})",
+                                                    R"({"$type": "RewardAttribute"})"));
+  folder.WriteContent("configs/loot", R"({"$type": "LootFactory",
+      "_defaultItemObjectContract": {"$type": "AttributableSceneObjectInstanceInstantiateContract",
+                                     "_assetReference": "views/box"},
+      "_collectableItemInstanceContract": {"$type": "ItemInstanceInstantiateContract",
+                                           "_assetReference": "loot/collectable_body"},
+      "_tradebleItemInstanceContract": {"$type": "ItemInstanceInstantiateContract",
+                                        "_assetReference": "loot/tradeable_body"}})");
+  Start();
+  engine::SceneObject& receiver = Spawn("templates/receiver");
+  const glm::vec3 put(0, 0, -4);
+  struct Case {
+    const char* name;
+    std::function<engine::Async<ItemInstance*>(glm::vec3)> spawn;
+  } cases[] = {
+      {"collectable", [&](glm::vec3 at) { return factory().SpawnLoot("stars", 1, at, glm::quat(1, 0, 0, 0), {}); }},
+      {"tradeable", [&](glm::vec3 at) { return factory().SpawnTradeLoot("stars", 1, at, glm::quat(1, 0, 0, 0), {}); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ItemInstance* loot = Await(c.spawn(glm::vec3(0)));
+    ASSERT_TRUE(loot);
+    GiveReceiver(*loot, receiver);
+    for (int i = 0; i < 300 && loot->GetSceneObject().IsActiveSelf(); ++i) Frames(1);
+    ASSERT_FALSE(loot->GetSceneObject().IsActiveSelf()) << "never delivered";
+    ASSERT_EQ(Await(c.spawn(put)), loot);
+    Frames(30);
+    EXPECT_NEAR(glm::length(loot->GetTransform().Position() - put), 0, 1e-3f);
+    loot->Release();
+  }
 }
 
 // No reward spawns no loot; released loot keeps no reward for its next use from the pool.

@@ -1,5 +1,6 @@
 #include <array>
 #include <cstring>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -248,6 +249,71 @@ TEST_F(Physics, TheBodyFollowsATransformMovedByOthers) {
   Frames(2);  // the next fixed step takes the new pose
   EXPECT_NEAR(ball.Position().x, 4, 1e-3f);
   EXPECT_TRUE(physics().Raycast({4, 5, 0}, {0, -1, 0})->rigidbody == &ball);
+}
+
+// A pooled body used again, or a kinematic one let go, starts at rest unless it is given a velocity then: nothing of
+// how it moved before carries over. A simulated body rebuilt for a new mass keeps moving.
+TEST_F(Physics, ABodyBackFromDisablingOrKinematicStartsAtRest) {
+  const glm::vec3 run(10, 0, 0);  // m/s, how each body moves first
+  struct Case {
+    const char* name;
+    bool kinematic;  // moved by its transform at `run`, else simulated at it
+    std::function<void(Rigidbody&)> then;
+    glm::vec3 expected;
+  } cases[] = {
+      {"disabled and enabled",
+       false,
+       [](Rigidbody& b) {
+         b.GetSceneObject().SetActive(false);
+         b.GetSceneObject().SetActive(true);
+       },
+       {0, 0, 0}},
+      {"made dynamic", true, [](Rigidbody& b) { b.SetKinematic(false); }, {0, 0, 0}},
+      {"made dynamic and pushed",
+       true,
+       [](Rigidbody& b) {
+         b.SetKinematic(false);
+         b.AddForce({0, 0, 3}, ForceMode::VelocityChange);
+       },
+       {0, 0, 3}},
+      // A pickup: released to its pool, let go there, and taken again.
+      {"disabled, made dynamic, enabled",
+       true,
+       [](Rigidbody& b) {
+         b.GetSceneObject().SetActive(false);
+         b.SetKinematic(false);
+         b.GetSceneObject().SetActive(true);
+       },
+       {0, 0, 0}},
+      {"given a velocity while disabled",
+       false,
+       [](Rigidbody& b) {
+         b.GetSceneObject().SetActive(false);
+         b.SetVelocity({0, 2, 0});
+         b.GetSceneObject().SetActive(true);
+       },
+       {0, 2, 0}},
+      {"rebuilt for a new mass", false, [](Rigidbody& b) { b.SetMass(3); }, run},
+  };
+  float z = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Rigidbody& body = Ball({0, 5, z += 5});
+    body.SetUseGravity(false);
+    body.SetKinematic(c.kinematic);
+    Frames();
+    if (!c.kinematic) body.SetVelocity(run);
+    for (int i = 0; i < 10; ++i) {
+      if (c.kinematic) body.GetTransform().SetPosition(body.GetTransform().Position() + run / 60.0f);
+      Frames();
+    }
+    ASSERT_GT(body.Velocity().x, 5);  // moving as it is about to change (a kinematic body by whole frames' moves)
+    c.then(body);
+    const glm::vec3 from = body.GetTransform().Position();
+    Frames(30);
+    EXPECT_NEAR(glm::length(body.Velocity() - c.expected), 0, 1e-3f);
+    if (c.expected == glm::vec3(0)) EXPECT_NEAR(glm::length(body.GetTransform().Position() - from), 0, 1e-3f);
+  }
 }
 
 /// A little scene of bodies, a joint and pushes; returns the final poses' bytes.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "units/combat/combat_fixture.h"
 #include "units/gameplay/effect_attributes.h"
 
@@ -81,6 +83,17 @@ TEST_F(AreaDamageTest, ExplosionHitsEveryoneInItsRadiusOnceWhereItStands) {
   blast.SetActive(true);
   Frames(1);
   EXPECT_EQ(near.Health()->Value(), 40);
+
+  // Lit during a frame, as a dying projectile's blast is, it goes off at the end of that same frame.
+  blast.SetActive(false);
+  bool lit = false;
+  const auto light = engine::Event<>::Handler::FromFunction([&] {
+    if (!std::exchange(lit, true)) blast.SetActive(true);
+  });
+  engine.onUpdate.Subscribe(light);
+  Frames(1);
+  EXPECT_EQ(near.Health()->Value(), 10);
+  engine.onUpdate.Unsubscribe(light);
 }
 
 }  // namespace

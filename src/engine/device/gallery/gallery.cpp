@@ -10,12 +10,22 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/core/engine.h"
 #include "engine/device/file_writer.h"
 
 namespace engine {
 namespace fs = std::filesystem;
 
 namespace {
+
+/// Reads under way on their workers, for `FinishPictureReads`.
+struct PictureReads {
+  std::vector<std::shared_future<DecodedPicture>> pending;
+};
+
+bool IsReady(const std::shared_future<DecodedPicture>& work) {
+  return work.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
 
 /// The pictures folder from ~/.config/user-dirs.dirs, where desktops record it as XDG_PICTURES_DIR="$HOME/...".
 std::string DesktopPicturesFolder(const std::string& home) {
@@ -86,13 +96,24 @@ std::vector<std::string> ListGalleryPictures(const std::string& folder) {
 Async<DecodedPicture> ReadPictureAsync(std::string path, PictureLimits limits) {
   // The decoders load their libraries on first use, which is not safe to race: do it here, on the main thread.
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-  std::future<DecodedPicture> work = std::async(std::launch::async, [path, limits] {
+  auto read = [path, limits] {
     DecodedPicture result = ReadPicture(path, limits);
     SDL_TLSCleanup();  // the decoders' error texts live in this thread's storage, which SDL does not free by itself
     return result;
-  });
-  co_await WaitUntil([&work] { return work.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+  };
+  std::shared_future<DecodedPicture> work = std::async(std::launch::async, read).share();
+  auto& pending = Engine::Current().Local<PictureReads>().pending;
+  pending.push_back(work);
+  co_await WaitUntil([&work] { return IsReady(work); });
+  // The finished reads leave the list here, so the window's game, which never waits for them, keeps no picture.
+  std::erase_if(pending, IsReady);
   co_return work.get();
+}
+
+void FinishPictureReads() {
+  auto& pending = Engine::Current().Local<PictureReads>().pending;
+  for (auto& work : pending) work.wait();
+  pending.clear();
 }
 
 }  // namespace engine

@@ -19,4 +19,8 @@ std::vector<std::string> ListGalleryPictures(const std::string& folder);
 /// and the reason (`DecodedPicture::error`). A missing file says so too.
 Async<DecodedPicture> ReadPictureAsync(std::string path, PictureLimits limits = {});
 
+/// Blocks until every picture read begun so far has finished on its worker. A headless run calls it between frames,
+/// so that a read ends in the same frame however busy the machine is, as the file writes do.
+void FinishPictureReads();
+
 }  // namespace engine
