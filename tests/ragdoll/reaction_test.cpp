@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "arena_fixture.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "ragdoll/collision_detectors.h"
 #include "ragdoll/hit_system_controller.h"
@@ -17,8 +18,26 @@ enum class Reaction { LimbHit, Fall, LegSweep, Jump };
 struct Health {
   bool nan = false;
   float lowest = 10;      // m, the lowest body centre
+  float deepest = -10;    // m, the farthest any collider reached below the floor (negative: it stayed above)
   float widestJoint = 0;  // m, the largest joint separation
 };
+
+/// How far the lowest point of a collider lies below the floor's top (y = 0).
+float DepthBelowFloor(const engine::Collider& c) {
+  const engine::Transform& t = c.GetTransform();
+  const glm::vec3 centre = t.TransformPoint(c.Center());
+  const glm::mat3 r = glm::mat3_cast(t.Rotation());
+  if (auto* capsule = dynamic_cast<const engine::CapsuleCollider*>(&c)) {
+    const float half = std::max(0.0f, capsule->Height() / 2 - capsule->Radius());
+    return std::abs(r[int(capsule->Direction())].y) * half + capsule->Radius() - centre.y;
+  }
+  if (auto* box = dynamic_cast<const engine::BoxCollider*>(&c)) {
+    const glm::vec3 h = box->Size() * 0.5f;
+    return std::abs(r[0].y) * h.x + std::abs(r[1].y) * h.y + std::abs(r[2].y) * h.z - centre.y;
+  }
+  if (auto* sphere = dynamic_cast<const engine::SphereCollider*>(&c)) return sphere->Radius() - centre.y;
+  return -10;
+}
 
 class ReactionTest : public ArenaTest {
  protected:
@@ -43,6 +62,10 @@ class ReactionTest : public ArenaTest {
       health.nan |= std::isnan(p.x) || std::isnan(p.y) || std::isnan(p.z);
       health.lowest = std::min(health.lowest, p.y);
     }
+    std::vector<engine::Collider*> colliders;
+    core.Setup()->Slave()->GetSceneObject().GetComponentsInChildren(colliders);
+    for (engine::Collider* c : colliders)
+      if (c->IsActiveAndEnabled() && !c->IsTrigger()) health.deepest = std::max(health.deepest, DepthBelowFloor(*c));
     for (auto& joint : core.Setup()->SlaveConfigurableJoints())
       if (joint) health.widestJoint = std::max(health.widestJoint, joint->Separation());
   }
@@ -86,23 +109,29 @@ class ReactionTest : public ArenaTest {
     }
     return RecoverySeconds(core, 12);
   }
-  void RunTrials(int perKind) {
-    for (Reaction reaction : {Reaction::LimbHit, Reaction::Fall, Reaction::LegSweep, Reaction::Jump})
+  void RunTrials(int perKind, std::initializer_list<Reaction> reactions = {Reaction::LimbHit, Reaction::Fall,
+                                                                           Reaction::LegSweep, Reaction::Jump}) {
+    for (Reaction reaction : reactions)
       for (int i = 0; i < perKind; ++i) {
         const Health before = health;
         health = Health{};
         const float seconds = Trial(reaction);
-        std::printf("reaction %d trial %d: standing after %.2f s, lowest body centre %.3f m, widest joint %.1f mm\n",
-                    int(reaction), i, seconds, health.lowest, health.widestJoint * 1000);
+        std::printf(
+            "reaction %d trial %d: standing after %.2f s, lowest body centre %.3f m, deepest collider %.1f mm below "
+            "the floor, widest joint %.1f mm\n",
+            int(reaction), i, seconds, health.lowest, health.deepest * 1000, health.widestJoint * 1000);
         health.nan |= before.nan;
         health.lowest = std::min(health.lowest, before.lowest);
+        health.deepest = std::max(health.deepest, before.deepest);
         health.widestJoint = std::max(health.widestJoint, before.widestJoint);
         EXPECT_LT(seconds, 12) << int(reaction) << " trial " << i;
         Seconds(1);
       }
-    std::printf("lowest body centre %.3f m, widest joint %.1f mm\n", health.lowest, health.widestJoint * 1000);
+    std::printf("lowest body centre %.3f m, deepest collider %.1f mm, widest joint %.1f mm\n", health.lowest,
+                health.deepest * 1000, health.widestJoint * 1000);
     EXPECT_FALSE(health.nan);
     EXPECT_GT(health.lowest, 0.0f);
+    EXPECT_LT(health.deepest, 0.03f);
     EXPECT_LT(health.widestJoint, 0.06f);
   }
 
@@ -112,6 +141,14 @@ class ReactionTest : public ArenaTest {
 TEST_F(ReactionTest, EveryReactionEndsStandingOnTheLine) {
   LoadArena(120);
   RunTrials(1);
+}
+
+// A ragdoll jump lands at 10 to 16 m/s with its limbs flung about: no collider goes into the floor by more than 3 cm
+// and no joint parts by 1 cm.
+TEST_F(ReactionTest, RagdollJumpsLandOnTheFloorNotInIt) {
+  LoadArena(120);
+  RunTrials(12, {Reaction::Jump});
+  EXPECT_LT(health.widestJoint, 0.01f);
 }
 
 // The long form: forty trials of each kind (run by hand, with --gtest_also_run_disabled_tests).

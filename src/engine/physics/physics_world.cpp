@@ -648,6 +648,45 @@ void PhysicsWorld::Impl::ApplyDrive(Joint& j) {
   if (s.builtOwn) s.builtOwn->_state->body->activate();
 }
 
+/// 4 substeps, or more while a body is fast near something it may hit: contacts are found between substeps, so a
+/// limb landing at 16 m/s would go 8 cm into the floor within one 0.005 s substep before any contact held it. The
+/// count keeps each such body's fastest point (its centre's speed and its spin times its reach) within
+/// kMaxSubstepTravel a substep. A body with nothing within its reach this step (a cap falling off the world) counts
+/// for nothing.
+int PhysicsWorld::Impl::SubstepsFor() {
+  constexpr float kUsual = kMaxSubstepTravel * kSubsteps / kFixedStepSeconds;  // m/s that 4 substeps take
+  float fastest = 0;                                                           // m/s
+  for (const Rigidbody* rb : bodies) {
+    const btRigidBody& b = *rb->_state->body;
+    if (rb->_isKinematic || !b.isActive()) continue;
+    const float reach = b.getCollisionShape() ? b.getCollisionShape()->getAngularMotionDisc() : 0;
+    const float speed = b.getLinearVelocity().length() + b.getAngularVelocity().length() * reach;
+    if (speed > std::max(fastest, kUsual) && MayTouch(b, speed * kFixedStepSeconds)) fastest = speed;
+  }
+  const int needed = int(std::ceil(fastest * kFixedStepSeconds / kMaxSubstepTravel));
+  return std::clamp(needed, kSubsteps, kMaxSubsteps);
+}
+
+bool PhysicsWorld::Impl::MayTouch(const btCollisionObject& object, float distance) {
+  struct Callback final : btBroadphaseAabbCallback {
+    Callback(FilteringDispatcher& d, const btCollisionObject& o) : dispatcher(d), self(o) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+      const auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+      // The broadphase walks every overlap whatever this answers.
+      if (!found) found = other != &self && dispatcher.needsCollision(&self, other);
+      return !found;
+    }
+    FilteringDispatcher& dispatcher;
+    const btCollisionObject& self;
+    bool found = false;
+  } callback(dispatcher, object);
+  btVector3 low, high;
+  object.getCollisionShape()->getAabb(object.getWorldTransform(), low, high);
+  const btVector3 grow(distance, distance, distance);
+  broadphase.aabbTest(low - grow, high + grow, callback);
+  return callback.found;
+}
+
 void PhysicsWorld::Impl::Step() {
   Prepare();
   // Start and end poses of kinematic bodies; dynamic bodies follow transforms that something else moved.
@@ -685,8 +724,10 @@ void PhysicsWorld::Impl::Step() {
 
   {
     InsideTimer timer(world._nanosecondsInside);
-    for (int step = 0; step < kSubsteps; ++step) {
-      const float f = float(step + 1) / kSubsteps;
+    const int substeps = SubstepsFor();
+    const float substepSeconds = kFixedStepSeconds / substeps;
+    for (int step = 0; step < substeps; ++step) {
+      const float f = float(step + 1) / substeps;
       for (const KinematicMove& m : moves) {
         btTransform pose;
         pose.setOrigin(m.from.getOrigin().lerp(m.to.getOrigin(), f));
@@ -700,7 +741,7 @@ void PhysicsWorld::Impl::Step() {
         b.applyCentralForce(ToBt(rb->_force));
         b.applyTorque(ToBt(rb->_torque));
       }
-      dynamics.stepSimulation(kSubstepSeconds, 0, kSubstepSeconds);
+      dynamics.stepSimulation(substepSeconds, 0, substepSeconds);
       for (Rigidbody* rb : bodies) {
         btRigidBody& b = *rb->_state->body;
         const btVector3 w = b.getAngularVelocity();

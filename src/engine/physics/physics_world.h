@@ -35,12 +35,17 @@ struct RaycastHit {
 };
 
 /// The rigid-body simulation of one engine. Each fixed step of 0.02 s it runs after the components' fixed hooks:
-/// forces gathered during the hooks act over 4 substeps of 0.005 s (20 solver iterations, two friction directions),
-/// poses are written back to the transforms parents first, then trigger and collision contacts are delivered.
+/// forces gathered during the hooks act over 4 substeps of 0.005 s, more while a body is fast (20 solver iterations,
+/// two friction directions), poses are written back to the transforms parents first, then trigger and collision
+/// contacts are delivered.
 class PhysicsWorld {
  public:
+  static constexpr float kFixedStepSeconds = 0.02f;
   static constexpr int kSubsteps = 4;
-  static constexpr float kSubstepSeconds = 0.005f;
+  static constexpr float kSubstepSeconds = kFixedStepSeconds / kSubsteps;
+  /// While a body moves faster than this a substep (m), the step takes more substeps, up to kMaxSubsteps.
+  static constexpr float kMaxSubstepTravel = 0.025f;
+  static constexpr int kMaxSubsteps = 16;
   static constexpr int kSolverIterations = 20;
 
   explicit PhysicsWorld(Engine& engine);

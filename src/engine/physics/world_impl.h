@@ -47,6 +47,9 @@ struct PhysicsWorld::Impl {
   void ShapeChanged(Collider& collider);
   void Prepare();
   void Step();
+  int SubstepsFor();
+  /// Whether anything that collides with the object lies within `distance` of its bounds.
+  bool MayTouch(const btCollisionObject& object, float distance);
   void ApplyDrive(Joint& joint);
   /// Puts a body's drag on its simulated body, which keeps its shape, mass and contacts.
   void ApplyDamping(Rigidbody& body);

@@ -71,6 +71,27 @@ TEST_F(Physics, ABodyFallsOntoAStaticFloorAndComesToRest) {
   EXPECT_NEAR(counter.normal.y, 1, 1e-3f);  // from the floor towards the ball
 }
 
+// A small box hitting the floor at 16 m/s, as a foot at the end of a high jump: at 8 cm a substep it could be
+// well inside the floor before the contact is found, so the step takes more substeps while it is that fast. Drops
+// from ten heights 8 mm apart meet the floor at every phase of a substep.
+TEST_F(Physics, AFastSmallBoxLandsOnTheFloorNotInIt) {
+  Floor();
+  float lowest = 1;
+  for (int k = 0; k < 10; ++k) {
+    SceneObject& o = world().CreateObject("Foot");
+    o.GetTransform().SetPosition({2.0f * k - 9, 0.5f + 0.008f * k, 0});
+    o.AddComponent<BoxCollider>().SetSize({0.1f, 0.09f, 0.24f});
+    o.AddComponent<Rigidbody>().SetVelocity({0, -16, 0});
+  }
+  for (int i = 0; i < 120; ++i) {
+    Frames();
+    for (auto& scene : world().Scenes())
+      for (auto& root : scene->Roots())
+        if (root->Name() == "Foot") lowest = std::min(lowest, root->GetTransform().Position().y - 0.045f);
+  }
+  EXPECT_GT(lowest, -0.03f);
+}
+
 // A hat on a falling ball: the kinematic child rides along with its simulated parent instead of staying where it
 // was; one sent by MovePosition still goes where it was sent.
 TEST_F(Physics, AKinematicChildNoOneMovesRidesWithItsSimulatedParent) {
