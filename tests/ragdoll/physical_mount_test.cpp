@@ -11,7 +11,11 @@
 #include "ragdoll/hit_system_controller.h"
 #include "support/engine_test.h"
 #include "units/ai/enemy_controller.h"
+#include "units/combat/combat_attributes.h"
+#include "units/combat/simple_damage_receiver.h"
+#include "units/gameplay/effect_attributes.h"
 #include "units/gameplay/gameplay_tags.h"
+#include "units/gameplay/position_attributes.h"
 #include "units/gameplay/value_attributes.h"
 #include "units/units/unit.h"
 
@@ -83,6 +87,33 @@ TEST_F(HeldWeaponTest, TheGunStaysInThePhysicalHandThroughAFallAndAimsAfterIt) {
   EXPECT_LT(farthest, 0.1f);
   ASSERT_TRUE(core->IsStand());
   EXPECT_LT(AimError(), 8) << "standing again";
+}
+
+// Two headshots knock the cap and the headphones off with the drop's push: each pops up and comes down on the floor
+// near the fighter, rather than flying past the floor's edge and falling for the rest of the duel.
+TEST_F(HeldWeaponTest, KnockedOffAccessoriesLandOnTheFloorBesideTheFighter) {
+  engine::SceneObject* cap = player->Find("Slave/rig:Hips/rig:Spine/rig:Head/Cap");
+  engine::SceneObject* headphones = player->Find("Slave/rig:Hips/rig:Spine/rig:Head/Headphones");
+  ASSERT_TRUE(cap && headphones);
+  const glm::vec3 feet = core->Setup()->SlaveRigidbodies()[0]->Position() * glm::vec3(1, 0, 1);
+  auto* receiver = player->GetComponent<SimpleDamageReceiver>();
+  ASSERT_NE(receiver, nullptr);
+  for (int i = 0; i < 2; ++i) {
+    auto hit = std::make_shared<AttackData>();
+    hit->AddAttribute<VariablesTag, HeadshotEffectAttribute>();
+    auto direction = std::make_shared<MoveDirectionAttribute>();
+    direction->SetValue({0, 0, -1});
+    hit->AddAttribute<DynamicsTag, MoveDirectionAttribute>(nullptr, direction);
+    receiver->OnDamageReceived()(hit);
+  }
+  Frames(4 * 60);
+  for (engine::SceneObject* accessory : {cap, headphones}) {
+    const glm::vec3 at = accessory->GetComponent<engine::Transform>()->Position();
+    ASSERT_EQ(accessory->Parent(), nullptr) << accessory->Name() << " was not knocked off";
+    EXPECT_GT(at.y, -0.05f) << accessory->Name();
+    EXPECT_LT(at.y, 0.5f) << accessory->Name() << " is not lying down";
+    EXPECT_LT(glm::distance(at * glm::vec3(1, 0, 1), feet), 6.0f) << accessory->Name();
+  }
 }
 
 }  // namespace
