@@ -58,11 +58,13 @@ median() { for run in 1 2 3; do field 0 "$1" <"$work/duel-$run.json"; done | sor
 frame=$(median frame_us_mean)
 physics=$(median physics_us_mean)
 p99=$(median frame_us_p99)
+substeps=$(median physics_substeps_per_step)
 quiet=$(field 0 quiet_allocations <"$work/duel-1.json")
 quiet_frames=$(field 0 quiet_frames <"$work/duel-1.json")
 ratio=$(calc "round($frame / $physics, 2)")
 row "duel frame_us_mean" "$(calc "round($frame)") us" "" 1
 row "duel physics_us_mean" "$(calc "round($physics)") us" "" 1
+row "duel physics substeps a step" "$(calc "round($substeps, 2)")" "" 1
 row "duel frame / physics" "$ratio" "at most 1.5" "$(calc "int($ratio <= 1.5)")"
 row "duel frame_us_p99" "$(calc "round($p99)") us" "at most 4 x mean" "$(calc "int($p99 <= 4 * $frame)")"
 row "duel allocations in quiet frames" "$quiet in $quiet_frames" "none" "$(calc "int($quiet == 0)")"

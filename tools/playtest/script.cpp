@@ -74,6 +74,7 @@ void Runner::Step() {
   engine::Renderer* renderer = _drawing.Existing();
   const uint64_t drawn = renderer ? renderer->FramesDrawn() : 0;
   const double physicsBefore = _engine.physics().MicrosecondsInside();
+  const uint64_t stepsBefore = _engine.physics().StepCount(), substepsBefore = _engine.physics().SubstepCount();
   _allocations += TakeAllocationCount();
   const uint64_t begun = Begun();
   const bool loading = _engine.catalogue().PendingCount() > 0;
@@ -96,6 +97,8 @@ void Runner::Step() {
   if (renderer && renderer->FramesDrawn() != drawn) micros -= renderer->LastDrawMicros();
   _frameMicros.push_back(micros);
   _physicsMicros += _engine.physics().MicrosecondsInside() - physicsBefore;
+  _physicsSteps += _engine.physics().StepCount() - stepsBefore;
+  _physicsSubsteps += _engine.physics().SubstepCount() - substepsBefore;
 }
 
 uint64_t Runner::Begun() const {
@@ -240,6 +243,8 @@ void Runner::Stats() {
   j["frame_us_mean"] = mean;
   j["frame_us_p99"] = p99;
   j["physics_us_mean"] = sorted.empty() ? 0.0 : _physicsMicros / static_cast<double>(sorted.size());
+  j["physics_substeps_per_step"] =
+      _physicsSteps ? static_cast<double>(_physicsSubsteps) / static_cast<double>(_physicsSteps) : 0.0;
   // Drawing happens only for shots and with --draw.
   engine::DrawStats draw;
   if (engine::Renderer* r = _drawing.Existing()) draw = r->TakeStats();
@@ -254,6 +259,7 @@ void Runner::Stats() {
   std::cout << j.dump() << std::endl;
   _frameMicros.clear();
   _physicsMicros = 0;
+  _physicsSteps = _physicsSubsteps = 0;
   _allocations = _quietFrames = _quietAllocations = 0;
 }
 

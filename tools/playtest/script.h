@@ -52,6 +52,7 @@ class Runner {
   glm::vec2 _finger{0};                       // where the script's one finger is, pixels
   std::vector<double> _frameMicros;
   double _physicsMicros = 0;  // inside the physics library since the last stats
+  uint64_t _physicsSteps = 0, _physicsSubsteps = 0;  // fixed steps and their substeps since the last stats
   // Since the last stats: every allocation, and the frames that began and ended nothing and loaded no content, with
   // what they allocated.
   uint64_t _allocations = 0, _quietFrames = 0, _quietAllocations = 0;

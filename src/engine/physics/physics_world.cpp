@@ -648,43 +648,101 @@ void PhysicsWorld::Impl::ApplyDrive(Joint& j) {
   if (s.builtOwn) s.builtOwn->_state->body->activate();
 }
 
-/// 4 substeps, or more while a body is fast near something it may hit: contacts are found between substeps, so a
-/// limb landing at 16 m/s would go 8 cm into the floor within one 0.005 s substep before any contact held it. The
-/// count keeps each such body's fastest point (its centre's speed and its spin times its reach) within
-/// kMaxSubstepTravel a substep. A body with nothing within its reach this step (a cap falling off the world) counts
-/// for nothing.
-int PhysicsWorld::Impl::SubstepsFor() {
-  constexpr float kUsual = kMaxSubstepTravel * kSubsteps / kFixedStepSeconds;  // m/s that 4 substeps take
-  float fastest = 0;                                                           // m/s
-  for (const Rigidbody* rb : bodies) {
-    const btRigidBody& b = *rb->_state->body;
-    if (rb->_isKinematic || !b.isActive()) continue;
-    const float reach = b.getCollisionShape() ? b.getCollisionShape()->getAngularMotionDisc() : 0;
-    const float speed = b.getLinearVelocity().length() + b.getAngularVelocity().length() * reach;
-    if (speed > std::max(fastest, kUsual) && MayTouch(b, speed * kFixedStepSeconds)) fastest = speed;
+namespace {
+
+/// How fast spin alone may move a shape's surface along `axis` within a turn (m/s). A point that the spin carries
+/// round a circle of radius r meets every direction of that circle's plane, so it moves along `axis` at up to
+/// r times the spin across `axis`. A sphere turning about its own centre stays where it is, as does a capsule turning
+/// about its own axis, so only their centres and a capsule's ends count.
+float SpinAlong(const btCollisionShape& shape, const btMatrix3x3& rotation, const btVector3& offset,
+                const btVector3& spin, const btVector3& axis) {
+  const btVector3 pole = spin.normalized();
+  const float across = spin.cross(axis).length();  // rad/s
+  const float centre = offset.cross(pole).length();  // m
+  switch (shape.getShapeType()) {
+    case SPHERE_SHAPE_PROXYTYPE: return across * centre;
+    case CAPSULE_SHAPE_PROXYTYPE: {
+      const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+      const btVector3 end = rotation.getColumn(capsule.getUpAxis()) * capsule.getHalfHeight();
+      return across * std::max((offset + end).cross(pole).length(), (offset - end).cross(pole).length());
+    }
+    case COMPOUND_SHAPE_PROXYTYPE: {
+      const auto& compound = static_cast<const btCompoundShape&>(shape);
+      float fastest = 0;
+      for (int i = 0; i < compound.getNumChildShapes(); ++i) {
+        const btTransform& local = compound.getChildTransform(i);
+        fastest = std::max(fastest, SpinAlong(*compound.getChildShape(i), rotation * local.getBasis(),
+                                              offset + rotation * local.getOrigin(), spin, axis));
+      }
+      return fastest;
+    }
+    default: return across * (centre + shape.getAngularMotionDisc());
   }
-  const int needed = int(std::ceil(fastest * kFixedStepSeconds / kMaxSubstepTravel));
-  return std::clamp(needed, kSubsteps, kMaxSubsteps);
 }
 
-bool PhysicsWorld::Impl::MayTouch(const btCollisionObject& object, float distance) {
+float SpinAlong(const btCollisionObject& object, const btVector3& axis) {
+  const auto* body = btRigidBody::upcast(&object);
+  if (!body || !object.getCollisionShape() || body->getAngularVelocity().isZero()) return 0;
+  return SpinAlong(*object.getCollisionShape(), object.getWorldTransform().getBasis(), btVector3(0, 0, 0),
+                   body->getAngularVelocity(), axis);
+}
+
+btVector3 VelocityOf(const btCollisionObject& object) {
+  const auto* body = btRigidBody::upcast(&object);
+  return body ? body->getLinearVelocity() : btVector3(0, 0, 0);
+}
+
+}  // namespace
+
+/// Into how many parts a substep of `seconds` is split: contacts are found between parts, so a limb landing at
+/// 16 m/s would go 8 cm into the floor within one 0.005 s substep before any contact held it. The split keeps each
+/// body's approach on what it may reach within the substep to kMaxSubstepTravel a part. A limb that swings or slides
+/// along the floor, or flies off with nothing in reach (a cap falling off the world), asks for nothing.
+int PhysicsWorld::Impl::PartsOf(float seconds) {
+  float fastest = kMaxSubstepTravel / seconds;  // m/s that one part takes
+  for (const Rigidbody* rb : bodies) {
+    const btRigidBody& b = *rb->_state->body;
+    if (rb->_isKinematic || !b.isActive() || !b.getCollisionShape()) continue;
+    // Nothing on this body moves faster than its centre plus its spin times its reach.
+    const float bound = b.getLinearVelocity().length() +
+                        b.getAngularVelocity().length() * b.getCollisionShape()->getAngularMotionDisc();
+    if (bound > fastest) fastest = std::max(fastest, ClosingSpeed(b, bound * seconds, seconds));
+  }
+  return std::clamp(int(std::ceil(fastest * seconds / kMaxSubstepTravel)), 1, kMaxSubsteps / kSubsteps);
+}
+
+/// The fastest that `object` closes on anything it may collide with within `reach` (m) and `seconds`, in m/s. Each
+/// pair's contact is taken to face along the axis on which their bounding boxes stand furthest apart (a floor's is
+/// straight up); the pair counts when its approach along that axis could close their gap in time.
+float PhysicsWorld::Impl::ClosingSpeed(const btCollisionObject& object, float reach, float seconds) {
   struct Callback final : btBroadphaseAabbCallback {
-    Callback(FilteringDispatcher& d, const btCollisionObject& o) : dispatcher(d), self(o) {}
+    Callback(FilteringDispatcher& d, const btCollisionObject& o, float s) : dispatcher(d), self(o), seconds(s) {}
     bool process(const btBroadphaseProxy* proxy) override {
       const auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-      // The broadphase walks every overlap whatever this answers.
-      if (!found) found = other != &self && dispatcher.needsCollision(&self, other);
-      return !found;
+      if (other == &self || !dispatcher.needsCollision(&self, other)) return true;
+      int axis = 0;
+      btScalar gaps[3];
+      for (int k = 0; k < 3; ++k) {
+        gaps[k] = std::max(proxy->m_aabbMin[k] - high[k], low[k] - proxy->m_aabbMax[k]);
+        if (gaps[k] > gaps[axis]) axis = k;
+      }
+      btVector3 normal(0, 0, 0);  // from the other towards this one
+      normal[axis] = low[axis] + high[axis] > proxy->m_aabbMin[axis] + proxy->m_aabbMax[axis] ? 1 : -1;
+      const float closing = normal.dot(VelocityOf(*other) - VelocityOf(self)) + SpinAlong(self, normal) +
+                            SpinAlong(*other, normal);
+      if (closing * seconds > gaps[axis]) fastest = std::max(fastest, closing);
+      return true;
     }
     FilteringDispatcher& dispatcher;
     const btCollisionObject& self;
-    bool found = false;
-  } callback(dispatcher, object);
-  btVector3 low, high;
-  object.getCollisionShape()->getAabb(object.getWorldTransform(), low, high);
-  const btVector3 grow(distance, distance, distance);
-  broadphase.aabbTest(low - grow, high + grow, callback);
-  return callback.found;
+    const float seconds;
+    btVector3 low, high;
+    float fastest = 0;
+  } callback(dispatcher, object, seconds);
+  object.getCollisionShape()->getAabb(object.getWorldTransform(), callback.low, callback.high);
+  const btVector3 grow(reach, reach, reach);
+  broadphase.aabbTest(callback.low - grow, callback.high + grow, callback);
+  return callback.fastest;
 }
 
 void PhysicsWorld::Impl::Step() {
@@ -724,30 +782,33 @@ void PhysicsWorld::Impl::Step() {
 
   {
     InsideTimer timer(world._nanosecondsInside);
-    const int substeps = SubstepsFor();
-    const float substepSeconds = kFixedStepSeconds / substeps;
-    for (int step = 0; step < substeps; ++step) {
-      const float f = float(step + 1) / substeps;
-      for (const KinematicMove& m : moves) {
-        btTransform pose;
-        pose.setOrigin(m.from.getOrigin().lerp(m.to.getOrigin(), f));
-        pose.setRotation(m.from.getRotation().slerp(m.to.getRotation(), f));
-        m.body->_state->body->setWorldTransform(pose);
+    for (int step = 0; step < kSubsteps; ++step) {
+      const int parts = PartsOf(kSubstepSeconds);
+      const float seconds = kSubstepSeconds / parts;
+      for (int part = 0; part < parts; ++part) {
+        const float f = (step + float(part + 1) / parts) / kSubsteps;
+        for (const KinematicMove& m : moves) {
+          btTransform pose;
+          pose.setOrigin(m.from.getOrigin().lerp(m.to.getOrigin(), f));
+          pose.setRotation(m.from.getRotation().slerp(m.to.getRotation(), f));
+          m.body->_state->body->setWorldTransform(pose);
+        }
+        for (Rigidbody* rb : bodies) {
+          if (rb->_isKinematic || (rb->_force == glm::vec3(0) && rb->_torque == glm::vec3(0))) continue;
+          btRigidBody& b = *rb->_state->body;
+          b.activate();
+          b.applyCentralForce(ToBt(rb->_force));
+          b.applyTorque(ToBt(rb->_torque));
+        }
+        dynamics.stepSimulation(seconds, 0, seconds);
+        for (Rigidbody* rb : bodies) {
+          btRigidBody& b = *rb->_state->body;
+          const btVector3 w = b.getAngularVelocity();
+          const btScalar limit = rb->_maxAngularVelocity;
+          if (w.length2() > limit * limit) b.setAngularVelocity(w * (limit / w.length()));
+        }
       }
-      for (Rigidbody* rb : bodies) {
-        if (rb->_isKinematic || (rb->_force == glm::vec3(0) && rb->_torque == glm::vec3(0))) continue;
-        btRigidBody& b = *rb->_state->body;
-        b.activate();
-        b.applyCentralForce(ToBt(rb->_force));
-        b.applyTorque(ToBt(rb->_torque));
-      }
-      dynamics.stepSimulation(substepSeconds, 0, substepSeconds);
-      for (Rigidbody* rb : bodies) {
-        btRigidBody& b = *rb->_state->body;
-        const btVector3 w = b.getAngularVelocity();
-        const btScalar limit = rb->_maxAngularVelocity;
-        if (w.length2() > limit * limit) b.setAngularVelocity(w * (limit / w.length()));
-      }
+      world._substeps += uint64_t(parts);
     }
   }
   for (Rigidbody* rb : bodies) rb->_force = rb->_torque = glm::vec3(0);

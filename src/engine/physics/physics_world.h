@@ -43,7 +43,7 @@ class PhysicsWorld {
   static constexpr float kFixedStepSeconds = 0.02f;
   static constexpr int kSubsteps = 4;
   static constexpr float kSubstepSeconds = kFixedStepSeconds / kSubsteps;
-  /// While a body moves faster than this a substep (m), the step takes more substeps, up to kMaxSubsteps.
+  /// While a body closes on something faster than this a substep (m), that substep is split, up to kMaxSubsteps a step.
   static constexpr float kMaxSubstepTravel = 0.025f;
   static constexpr int kMaxSubsteps = 16;
   static constexpr int kSolverIterations = 20;
@@ -95,6 +95,8 @@ class PhysicsWorld {
   /// Microseconds spent inside the simulation library (steps and queries) since this world was made.
   double MicrosecondsInside() const { return _nanosecondsInside / 1000.0; }
   uint64_t StepCount() const { return _steps; }
+  /// Simulation substeps taken since this world was made: kSubsteps a step, more while something lands fast.
+  uint64_t SubstepCount() const { return _substeps; }
 
   /// The simulation behind the world; private to the physics folder.
   struct Impl;
@@ -107,6 +109,7 @@ class PhysicsWorld {
   std::array<uint32_t, 32> _layerMasks;
   uint64_t _nanosecondsInside = 0;
   uint64_t _steps = 0;
+  uint64_t _substeps = 0;
 };
 
 }  // namespace engine

@@ -47,9 +47,8 @@ struct PhysicsWorld::Impl {
   void ShapeChanged(Collider& collider);
   void Prepare();
   void Step();
-  int SubstepsFor();
-  /// Whether anything that collides with the object lies within `distance` of its bounds.
-  bool MayTouch(const btCollisionObject& object, float distance);
+  int PartsOf(float seconds);
+  float ClosingSpeed(const btCollisionObject& object, float reach, float seconds);
   void ApplyDrive(Joint& joint);
   /// Puts a body's drag on its simulated body, which keeps its shape, mass and contacts.
   void ApplyDamping(Rigidbody& body);

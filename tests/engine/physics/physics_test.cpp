@@ -92,6 +92,75 @@ TEST_F(Physics, AFastSmallBoxLandsOnTheFloorNotInIt) {
   EXPECT_GT(lowest, -0.03f);
 }
 
+// Only a fast approach splits a substep. A box sliding along the floor at 16 m/s, one flying up off it, a ball
+// spinning on it and a long capsule spinning about its own axis take 4 substeps a step; a capsule lying just above
+// the floor and turning end over end at 40 rad/s dips its ends at 8 m/s, so its steps are split, and it stays out of
+// the floor.
+TEST_F(Physics, OnlyABodyClosingFastOnWhatItMayReachSplitsASubstep) {
+  Floor();
+  auto box = [&](glm::vec3 at, glm::vec3 velocity) {
+    SceneObject& o = world().CreateObject("Box");
+    o.GetTransform().SetPosition(at);
+    o.AddComponent<BoxCollider>().SetSize({0.2f, 0.2f, 0.2f});
+    Rigidbody& body = o.AddComponent<Rigidbody>();
+    body.SetVelocity(velocity);
+    return &body;
+  };
+  auto capsule = [&](glm::vec3 at, glm::vec3 spin) {
+    SceneObject& o = world().CreateObject("Capsule");
+    o.GetTransform().SetPositionAndRotation(at, glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1)));
+    auto& c = o.AddComponent<CapsuleCollider>();  // lying along X
+    c.SetRadius(0.05f);
+    c.SetHeight(0.5f);
+    Rigidbody& body = o.AddComponent<Rigidbody>();
+    body.SetMaxAngularVelocity(100);
+    body.SetAngularVelocity(spin);
+    return &body;
+  };
+  auto substepsOver = [&](int frames) {
+    const uint64_t steps = physics().StepCount(), substeps = physics().SubstepCount();
+    Frames(frames);
+    return double(physics().SubstepCount() - substeps) / double(physics().StepCount() - steps);
+  };
+  struct Case {
+    const char* what;
+    std::function<Rigidbody*()> make;
+    bool split;
+  };
+  const Case cases[] = {
+      {"sliding", [&] { return box({-5, 0.1f, 0}, {16, 0, 0}); }, false},
+      {"flying up", [&] { return box({0, 0.2f, 0}, {0, 16, 0}); }, false},
+      {"ball spinning", [&] {
+         Rigidbody* b = &Ball({0, 0.5f, 0});
+         b->SetMaxAngularVelocity(100);
+         b->SetAngularVelocity({0, 0, 40});
+         return b;
+       }, false},
+      {"capsule about its axis", [&] { return capsule({0, 0.06f, 0}, {40, 0, 0}); }, false},
+      {"capsule end over end", [&] { return capsule({0, 0.1f, 0}, {0, 0, 40}); }, true},
+  };
+  for (const Case& c : cases) {
+    Rigidbody* body = c.make();
+    const double substeps = substepsOver(3);
+    if (c.split)
+      EXPECT_GT(substeps, PhysicsWorld::kSubsteps) << c.what;
+    else
+      EXPECT_EQ(substeps, PhysicsWorld::kSubsteps) << c.what;
+    if (c.split) {
+      float lowest = 1;
+      for (int i = 0; i < 30; ++i) {
+        Frames();
+        const glm::vec3 centre = body->GetTransform().Position();
+        const glm::vec3 end = body->GetTransform().Rotation() * glm::vec3(0, 0.2f, 0);
+        lowest = std::min({lowest, centre.y - std::abs(end.y) - 0.05f});
+      }
+      EXPECT_GT(lowest, -0.03f) << c.what;
+    }
+    world().Destroy(body->GetSceneObject());
+    Frames(1);
+  }
+}
+
 // A hat on a falling ball: the kinematic child rides along with its simulated parent instead of staying where it
 // was; one sent by MovePosition still goes where it was sent.
 TEST_F(Physics, AKinematicChildNoOneMovesRidesWithItsSimulatedParent) {
