@@ -208,8 +208,8 @@ void PhysicsWorld::Step() {
 }
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
-                                                uint32_t layerMask, TriggerInteraction triggers) {
-  auto hits = _impl->Ray(origin, direction, maxDistance, layerMask, _impl->HitTriggers(triggers), false);
+                                                uint32_t layerMask, TriggerInteraction triggers, int passOverGroup) {
+  auto hits = _impl->Ray(origin, direction, maxDistance, layerMask, _impl->HitTriggers(triggers), false, passOverGroup);
   if (hits.empty()) return std::nullopt;
   return hits.front();
 }
@@ -220,9 +220,10 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(glm::vec3 origin, glm::vec3 dir
 }
 
 std::optional<RaycastHit> PhysicsWorld::SphereCast(glm::vec3 origin, float radius, glm::vec3 direction,
-                                                   float maxDistance, uint32_t layerMask, TriggerInteraction triggers) {
-  const auto& hits =
-      _impl->Sweep(origin, radius, direction, maxDistance, layerMask, _impl->HitTriggers(triggers), false);
+                                                   float maxDistance, uint32_t layerMask, TriggerInteraction triggers,
+                                                   int passOverGroup) {
+  const auto& hits = _impl->Sweep(origin, radius, direction, maxDistance, layerMask, _impl->HitTriggers(triggers),
+                                  false, passOverGroup);
   if (hits.empty()) return std::nullopt;
   return hits.front();
 }
@@ -934,9 +935,10 @@ Collider* PhysicsWorld::Impl::Resolve(const btCollisionObject* o, int childIndex
   return childIndex >= 0 && size_t(childIndex) < list.size() ? list[childIndex] : list.front();
 }
 
-bool PhysicsWorld::Impl::Accepts(const btCollisionObject* o, uint32_t mask, bool triggers) const {
+bool PhysicsWorld::Impl::Accepts(const btCollisionObject* o, uint32_t mask, bool triggers, int passOver) const {
   const PhysicsOwner* owner = OwnerOf(o);
   if (!owner) return false;
+  if (passOver != 0 && owner->body && owner->body->CollisionGroup() == passOver) return false;
   if (owner->collider) {
     if (owner->collider->IsTrigger() && !triggers) return false;
     return (mask >> (owner->collider->GetSceneObject().Layer() & 31)) & 1u;
@@ -955,7 +957,7 @@ void SortByDistance(std::vector<RaycastHit>& hits) {
 }  // namespace
 
 std::vector<RaycastHit> PhysicsWorld::Impl::Ray(glm::vec3 origin, glm::vec3 direction, float maxDistance, uint32_t mask,
-                                                bool triggers, bool all) {
+                                                bool triggers, bool all, int passOver) {
   Prepare();
   std::vector<RaycastHit> hits;
   const float length = glm::length(direction);
@@ -967,12 +969,13 @@ std::vector<RaycastHit> PhysicsWorld::Impl::Ray(glm::vec3 origin, glm::vec3 dire
   struct Callback final : btCollisionWorld::RayResultCallback {
     Impl* impl;
     uint32_t mask;
+    int passOver;
     bool triggers, all;
     glm::vec3 from, dir;
     float distance;
     std::vector<RaycastHit>* hits;
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-      return impl->Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask, triggers);
+      return impl->Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask, triggers, passOver);
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
       Collider* c = impl->Resolve(r.m_collisionObject, r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1);
@@ -993,6 +996,7 @@ std::vector<RaycastHit> PhysicsWorld::Impl::Ray(glm::vec3 origin, glm::vec3 dire
   } cb;
   cb.impl = this;
   cb.mask = mask;
+  cb.passOver = passOver;
   cb.triggers = triggers;
   cb.all = all;
   cb.from = origin;
@@ -1008,7 +1012,7 @@ std::vector<RaycastHit> PhysicsWorld::Impl::Ray(glm::vec3 origin, glm::vec3 dire
 }
 
 int PhysicsWorld::Impl::Overlap(glm::vec3 centre, float radius, std::span<Collider*> results, uint32_t mask,
-                                bool triggers) {
+                                bool triggers, int passOver) {
   Prepare();
   btSphereShape sphere(std::max(radius, 1e-4f));
   btCollisionObject probe;
@@ -1019,12 +1023,13 @@ int PhysicsWorld::Impl::Overlap(glm::vec3 centre, float radius, std::span<Collid
     Impl* impl;
     const btCollisionObject* probe;
     uint32_t mask;
+    int passOver;
     bool triggers;
     std::span<Collider*> results;
     int count = 0;
     bool needsCollision(btBroadphaseProxy* proxy) const override {
       return count < int(results.size()) &&
-             impl->Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask, triggers);
+             impl->Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask, triggers, passOver);
     }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
                              const btCollisionObjectWrapper* w1, int, int index1) override {
@@ -1041,6 +1046,7 @@ int PhysicsWorld::Impl::Overlap(glm::vec3 centre, float radius, std::span<Collid
   cb.impl = this;
   cb.probe = &probe;
   cb.mask = mask;
+  cb.passOver = passOver;
   cb.triggers = triggers;
   cb.results = results;
   {
@@ -1051,7 +1057,8 @@ int PhysicsWorld::Impl::Overlap(glm::vec3 centre, float radius, std::span<Collid
 }
 
 const std::vector<RaycastHit>& PhysicsWorld::Impl::Sweep(glm::vec3 origin, float radius, glm::vec3 direction,
-                                                         float maxDistance, uint32_t mask, bool triggers, bool all) {
+                                                         float maxDistance, uint32_t mask, bool triggers, bool all,
+                                                         int passOver) {
   Prepare();
   // Kept between casts: a cast in a quiet frame allocates nothing.
   std::vector<RaycastHit>& hits = sweepHits;
@@ -1064,7 +1071,7 @@ const std::vector<RaycastHit>& PhysicsWorld::Impl::Sweep(glm::vec3 origin, float
   // Colliders the sphere starts inside: skipped by the nearest hit, reported first by the multi-hit cast.
   std::vector<Collider*>& inside = sweepInside;
   inside.resize(256);
-  inside.resize(Overlap(origin, radius, inside, mask, triggers));
+  inside.resize(Overlap(origin, radius, inside, mask, triggers, passOver));
   if (all)
     for (Collider* c : inside) hits.push_back({origin, -dir, 0, c, c->AttachedRigidbody()});
   if (!(distance > 0)) return hits;
@@ -1072,12 +1079,13 @@ const std::vector<RaycastHit>& PhysicsWorld::Impl::Sweep(glm::vec3 origin, float
   struct Callback final : btCollisionWorld::ConvexResultCallback {
     Impl* impl;
     uint32_t mask;
+    int passOver;
     bool triggers, all;
     float distance;
     const std::vector<Collider*>* inside;
     std::vector<RaycastHit>* found;
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-      return impl->Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask, triggers);
+      return impl->Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask, triggers, passOver);
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
       Collider* c =
@@ -1099,6 +1107,7 @@ const std::vector<RaycastHit>& PhysicsWorld::Impl::Sweep(glm::vec3 origin, float
   } cb;
   cb.impl = this;
   cb.mask = mask;
+  cb.passOver = passOver;
   cb.triggers = triggers;
   cb.all = all;
   cb.distance = distance;

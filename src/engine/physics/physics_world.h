@@ -64,18 +64,21 @@ class PhysicsWorld {
   void SetLayerCollision(int a, int b, bool collide);
   bool LayersCollide(int a, int b) const { return (_layerMasks[a & 31] >> (b & 31)) & 1u; }
 
-  /// The nearest hit along a ray, within `maxDistance` metres.
+  /// The nearest hit along a ray, within `maxDistance` metres. Bodies of collision group `passOverGroup` (a shooter's
+  /// own limbs) are passed over; 0 passes over none.
   std::optional<RaycastHit> Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance = kInfiniteDistance,
                                     uint32_t layerMask = kAllLayers,
-                                    TriggerInteraction triggers = TriggerInteraction::UseGlobal);
+                                    TriggerInteraction triggers = TriggerInteraction::UseGlobal, int passOverGroup = 0);
   /// Every hit along a ray, nearest first.
   std::vector<RaycastHit> RaycastAll(glm::vec3 origin, glm::vec3 direction, float maxDistance = kInfiniteDistance,
                                      uint32_t layerMask = kAllLayers,
                                      TriggerInteraction triggers = TriggerInteraction::UseGlobal);
-  /// The nearest hit of a sphere moved along `direction`; colliders the sphere starts inside are skipped.
+  /// The nearest hit of a sphere moved along `direction`; colliders the sphere starts inside are skipped, and so are
+  /// bodies of collision group `passOverGroup` as Raycast's.
   std::optional<RaycastHit> SphereCast(glm::vec3 origin, float radius, glm::vec3 direction,
                                        float maxDistance = kInfiniteDistance, uint32_t layerMask = kAllLayers,
-                                       TriggerInteraction triggers = TriggerInteraction::UseGlobal);
+                                       TriggerInteraction triggers = TriggerInteraction::UseGlobal,
+                                       int passOverGroup = 0);
   /// Every hit of a moving sphere, nearest first. Colliders it starts inside come first, at distance 0 with the point
   /// at the origin and the normal against the direction.
   std::vector<RaycastHit> SphereCastAll(glm::vec3 origin, float radius, glm::vec3 direction,

@@ -53,18 +53,19 @@ struct PhysicsWorld::Impl {
   /// Puts a body's drag on its simulated body, which keeps its shape, mass and contacts.
   void ApplyDamping(Rigidbody& body);
 
-  // Queries; each filters by layer and trigger setting.
-  bool Accepts(const btCollisionObject* o, uint32_t mask, bool triggers) const;
+  // Queries; each filters by layer and trigger setting, and passes over the bodies of group `passOver` (0: none).
+  bool Accepts(const btCollisionObject* o, uint32_t mask, bool triggers, int passOver = 0) const;
   Collider* Resolve(const btCollisionObject* o, int childIndex) const;
   bool HitTriggers(TriggerInteraction t) const {
     return t == TriggerInteraction::Collide || (t == TriggerInteraction::UseGlobal && world.queriesHitTriggers);
   }
   std::vector<RaycastHit> Ray(glm::vec3 origin, glm::vec3 direction, float maxDistance, uint32_t mask, bool triggers,
-                              bool all);
+                              bool all, int passOver = 0);
   /// The hits, in scratch storage that the next sweep reuses.
   const std::vector<RaycastHit>& Sweep(glm::vec3 origin, float radius, glm::vec3 direction, float maxDistance,
-                                       uint32_t mask, bool triggers, bool all);
-  int Overlap(glm::vec3 centre, float radius, std::span<Collider*> results, uint32_t mask, bool triggers);
+                                       uint32_t mask, bool triggers, bool all, int passOver = 0);
+  int Overlap(glm::vec3 centre, float radius, std::span<Collider*> results, uint32_t mask, bool triggers,
+              int passOver = 0);
 
   PhysicsWorld& world;
   btDefaultCollisionConfiguration config;

@@ -39,6 +39,7 @@ void ProjectileCollisionDetector::Disable() {
   if (_armingSource) _armingSource->Cancel();
   _movePositionAttribute->OnValueChanged.Unsubscribe(this, &ProjectileCollisionDetector::HandleValueChanges);
   _positionsBuffer.clear();
+  _passOverGroup = 0;
 }
 
 engine::Async<> ProjectileCollisionDetector::Arm(engine::CancelToken token) {
@@ -66,7 +67,8 @@ bool ProjectileRaycastCollisionDetector::DetectCollision(glm::vec3 start, glm::v
                                                          engine::TriggerInteraction triggerInteraction) {
   const glm::vec3 d = end - start;
   auto hit = engine::Engine::Current().physics().Raycast(
-      start, NormalizedOrZero(d), std::min(glm::length(d), _maxDistance), _detectionMask, triggerInteraction);
+      start, NormalizedOrZero(d), std::min(glm::length(d), _maxDistance), _detectionMask, triggerInteraction,
+      _passOverGroup);
   if (!hit) return false;
   hitInfo = *hit;
   return true;
@@ -78,7 +80,7 @@ bool ProjectileSpherecastCollisionDetector::DetectCollision(glm::vec3 start, glm
   const glm::vec3 d = end - origin;
   auto hit = engine::Engine::Current().physics().SphereCast(origin, _bulletRadius, NormalizedOrZero(d),
                                                             std::min(glm::length(d), _maxDistance), _detectionMask,
-                                                            triggerInteraction);
+                                                            triggerInteraction, _passOverGroup);
   if (!hit) return false;
   hitInfo = *hit;
   return true;

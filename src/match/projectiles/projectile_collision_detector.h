@@ -27,6 +27,9 @@ class ProjectileCollisionDetector : public engine::Component {
 
   /// One sweep to `position`.
   void HandleValueChanges(glm::vec3 position);
+  /// Passes over the bodies of one collision group, the shooter's limbs: a shot fired from a hand swung behind the
+  /// body, or by a fighter bent double, flies out through its own fighter. 0 passes over none; reset on disabling.
+  void PassOver(int bodyGroup) { _passOverGroup = bodyGroup; }
   size_t BufferSize() const { return _bufferSize; }
 
  protected:
@@ -40,6 +43,7 @@ class ProjectileCollisionDetector : public engine::Component {
   float _maxDistance = 50;     // m, the longest one sweep tests
   float _bulletRadius = 0.5f;  // m; lengthens each sweep at both ends
   uint32_t _detectionMask = engine::kAllLayers;
+  int _passOverGroup = 0;
 
  private:
   engine::Async<> Arm(engine::CancelToken token);

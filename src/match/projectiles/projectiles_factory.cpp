@@ -2,7 +2,10 @@
 
 #include <vector>
 
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/scene_object.h"
 #include "framework/assets/assets_manager.h"
+#include "match/projectiles/projectile_collision_detector.h"
 #include "match/projectiles/projectiles_builder.h"
 
 namespace game {
@@ -25,6 +28,19 @@ engine::Async<> ProjectilesFactory::PreloadProjectiles(Contract contract, int32_
     if (Projectile* projectile = it->Get()) projectile->Release();
 }
 
+namespace {
+
+/// The collision group of the body that holds `device` (a fighter's limbs share one), or 0 when no body holds it.
+int HolderGroup(IAttributable* device) {
+  const auto* component = dynamic_cast<engine::Component*>(device);
+  for (const engine::SceneObject* o = component ? &component->GetSceneObject() : nullptr; o; o = o->Parent())
+    if (const auto* body = o->GetComponent<engine::Rigidbody>(); body && body->CollisionGroup() != 0)
+      return body->CollisionGroup();
+  return 0;
+}
+
+}  // namespace
+
 engine::Async<Projectile*> ProjectilesFactory::SpawnProjectile(std::string projectileId,
                                                                engine::Ref<IAttributable> deviceAttributable,
                                                                glm::vec3 startPosition, glm::vec3 targetPosition,
@@ -46,6 +62,7 @@ engine::Async<Projectile*> ProjectilesFactory::SpawnProjectile(Contract contract
   ProjectilesBuilder::SetupCombatValues(projectile.Get(), device);
   ProjectilesBuilder::SetupCharacteristicsValues(projectile.Get(), device);
   ProjectilesBuilder::SetupMovementValues(projectile.Get(), device, targetPosition, speedMultiplier);
+  if (auto* detector = projectile->GetComponent<ProjectileCollisionDetector>()) detector->PassOver(HolderGroup(device));
   projectile->GetTransform().SetRotation(startRotation);
   co_await StartOfNextFrame();
   co_return projectile.Get();
