@@ -51,7 +51,7 @@ class Runner {
   std::optional<game::WeaponId> _heldWeapon;  // for the next match, until it exists
   glm::vec2 _finger{0};                       // where the script's one finger is, pixels
   std::vector<double> _frameMicros;
-  double _physicsMicros = 0;  // inside the physics library since the last stats
+  double _physicsMicros = 0;                         // inside the physics library since the last stats
   uint64_t _physicsSteps = 0, _physicsSubsteps = 0;  // fixed steps and their substeps since the last stats
   // Since the last stats: every allocation, and the frames that began and ended nothing and loaded no content, with
   // what they allocated.

@@ -658,10 +658,11 @@ namespace {
 float SpinAlong(const btCollisionShape& shape, const btMatrix3x3& rotation, const btVector3& offset,
                 const btVector3& spin, const btVector3& axis) {
   const btVector3 pole = spin.normalized();
-  const float across = spin.cross(axis).length();  // rad/s
+  const float across = spin.cross(axis).length();    // rad/s
   const float centre = offset.cross(pole).length();  // m
   switch (shape.getShapeType()) {
-    case SPHERE_SHAPE_PROXYTYPE: return across * centre;
+    case SPHERE_SHAPE_PROXYTYPE:
+      return across * centre;
     case CAPSULE_SHAPE_PROXYTYPE: {
       const auto& capsule = static_cast<const btCapsuleShape&>(shape);
       const btVector3 end = rotation.getColumn(capsule.getUpAxis()) * capsule.getHalfHeight();
@@ -677,7 +678,8 @@ float SpinAlong(const btCollisionShape& shape, const btMatrix3x3& rotation, cons
       }
       return fastest;
     }
-    default: return across * (centre + shape.getAngularMotionDisc());
+    default:
+      return across * (centre + shape.getAngularMotionDisc());
   }
 }
 
@@ -729,8 +731,8 @@ float PhysicsWorld::Impl::ClosingSpeed(const btCollisionObject& object, float re
       }
       btVector3 normal(0, 0, 0);  // from the other towards this one
       normal[axis] = low[axis] + high[axis] > proxy->m_aabbMin[axis] + proxy->m_aabbMax[axis] ? 1 : -1;
-      const float closing = normal.dot(VelocityOf(*other) - VelocityOf(self)) + SpinAlong(self, normal) +
-                            SpinAlong(*other, normal);
+      const float closing =
+          normal.dot(VelocityOf(*other) - VelocityOf(self)) + SpinAlong(self, normal) + SpinAlong(*other, normal);
       if (closing * seconds > gaps[axis]) fastest = std::max(fastest, closing);
       return true;
     }

@@ -66,9 +66,9 @@ void ProjectileCollisionDetector::HandleValueChanges(glm::vec3 position) {
 bool ProjectileRaycastCollisionDetector::DetectCollision(glm::vec3 start, glm::vec3 end, engine::RaycastHit& hitInfo,
                                                          engine::TriggerInteraction triggerInteraction) {
   const glm::vec3 d = end - start;
-  auto hit = engine::Engine::Current().physics().Raycast(
-      start, NormalizedOrZero(d), std::min(glm::length(d), _maxDistance), _detectionMask, triggerInteraction,
-      _passOverGroup);
+  auto hit =
+      engine::Engine::Current().physics().Raycast(start, NormalizedOrZero(d), std::min(glm::length(d), _maxDistance),
+                                                  _detectionMask, triggerInteraction, _passOverGroup);
   if (!hit) return false;
   hitInfo = *hit;
   return true;

@@ -130,12 +130,14 @@ TEST_F(Physics, OnlyABodyClosingFastOnWhatItMayReachSplitsASubstep) {
   const Case cases[] = {
       {"sliding", [&] { return box({-5, 0.1f, 0}, {16, 0, 0}); }, false},
       {"flying up", [&] { return box({0, 0.2f, 0}, {0, 16, 0}); }, false},
-      {"ball spinning", [&] {
+      {"ball spinning",
+       [&] {
          Rigidbody* b = &Ball({0, 0.5f, 0});
          b->SetMaxAngularVelocity(100);
          b->SetAngularVelocity({0, 0, 40});
          return b;
-       }, false},
+       },
+       false},
       {"capsule about its axis", [&] { return capsule({0, 0.06f, 0}, {40, 0, 0}); }, false},
       {"capsule end over end", [&] { return capsule({0, 0.1f, 0}, {0, 0, 40}); }, true},
   };
