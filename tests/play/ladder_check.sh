@@ -6,7 +6,8 @@
 # Usage: ladder_check.sh PLAYTEST
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
-table=$("$here/../../tools/difficulty.sh" "$1" 1-10 20 --no-idle)
+# Two hundred duels: every core plays one at a time.
+table=$("$here/../../tools/difficulty.sh" "$1" 1-10 20 --no-idle --parallel "$(nproc)")
 echo "$table"
 echo "$table" | awk '
   $1 ~ /^[0-9]+$/ {
