@@ -72,7 +72,7 @@ TEST_F(Physics, ABodyFallsOntoAStaticFloorAndComesToRest) {
 }
 
 // A small box hitting the floor at 16 m/s, as a foot at the end of a high jump: at 8 cm a substep it could be
-// well inside the floor before the contact is found, so the step takes more substeps while it is that fast. Drops
+// well inside the floor before the contact is found, so the substeps in which it closes on the floor are split. Drops
 // from ten heights 8 mm apart meet the floor at every phase of a substep.
 TEST_F(Physics, AFastSmallBoxLandsOnTheFloorNotInIt) {
   Floor();
